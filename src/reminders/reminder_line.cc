@@ -30,7 +30,9 @@ Reminder ParseReminderLine(const std::string& line) {
   reminder.year = FieldValue(line, 0, 4);
   reminder.month = FieldValue(line, 5, 2);
   reminder.day = FieldValue(line, kDayFieldStart, 2);
-  if (line.size() > kTextStart) reminder.text = line.substr(kTextStart);
+  if (line.size() > kTextStart) {
+    reminder.text = std::string_view(line).substr(kTextStart);
+  }
   return reminder;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // One line of the reminder list, cut at fixed positions: "AAAA-MM-DD text".
 // A date field of 0 matches any year, month or day.
@@ -10,7 +11,9 @@ struct Reminder {
   std::uint16_t year = 0;
   std::uint16_t month = 0;
   std::uint16_t day = 0;
-  std::string text;
+  // Points into the line it was cut from, so a line that does not match
+  // costs no copy; valid while that line is unchanged.
+  std::string_view text;
   // False for a line too short to reach the day field (fewer than eight
   // characters): it holds neither a whole date pattern nor a text, and is
   // never alerted.
@@ -18,6 +21,8 @@ struct Reminder {
 };
 
 Reminder ParseReminderLine(const std::string& line);
+// The text would point into a string about to be destroyed.
+Reminder ParseReminderLine(std::string&& line) = delete;
 
 // True when every field of the reminder is 0 or equal to that part of the
 // date. No calendar check: a day that no month has never matches.

@@ -48,7 +48,7 @@ void RunReminders() {
     CheckIo();
     const Reminder reminder = ParseReminderLine(line);
     if (MatchesToday(reminder, today.year, today.month, today.day)) {
-      ShowAlert(reminder.text);
+      ShowAlert(std::string(reminder.text));
     }
   }
   CloseTextFile(list);

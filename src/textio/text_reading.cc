@@ -39,7 +39,10 @@ bool FillBlock(TextFile& file) {
 }  // namespace
 
 int PeekCharacter(TextFile& file) {
-  if (!FillBlock(file)) return kEndMarker;
+  // Most peeks find their byte in the block already.
+  const bool in_block = file.state == TextFile::State::kReading &&
+                        file.block_position < file.block_length;
+  if (!in_block && !FillBlock(file)) return kEndMarker;
   return static_cast<unsigned char>(file.block[file.block_position]);
 }
 

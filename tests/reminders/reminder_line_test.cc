@@ -17,7 +17,8 @@ TEST(ReminderLineTest, DateFieldsTakeTheValueOfTheirCharacters) {
       {"5   ", 5},    {"$FFF", 4095}, {"9999", 9999},
   };
   for (const FieldCase& c : cases) {
-    const Reminder reminder = ParseReminderLine(c.year_field + "-05-17 Text");
+    const std::string line = c.year_field + "-05-17 Text";
+    const Reminder reminder = ParseReminderLine(line);
     EXPECT_EQ(reminder.year, c.year) << '"' << c.year_field << '"';
     EXPECT_EQ(reminder.month, 5);
     EXPECT_EQ(reminder.day, 17);
@@ -76,9 +77,12 @@ TEST(ReminderLineTest, ZeroMatchesAnyAndOtherwiseOnlyEqualFieldsMatch) {
               c.matches_2024_05_17)
         << c.line;
   }
-  EXPECT_TRUE(MatchesToday(ParseReminderLine("2024-5-17 x"), 2024, 5, 7));
-  EXPECT_TRUE(MatchesToday(ParseReminderLine("2024-05-1"), 2024, 5, 1));
-  EXPECT_TRUE(MatchesToday(ParseReminderLine("2024-05-"), 2024, 5, 30));
+  const std::string one_digit_month = "2024-5-17 x";
+  const std::string nine_characters = "2024-05-1";
+  const std::string eight_characters = "2024-05-";
+  EXPECT_TRUE(MatchesToday(ParseReminderLine(one_digit_month), 2024, 5, 7));
+  EXPECT_TRUE(MatchesToday(ParseReminderLine(nine_characters), 2024, 5, 1));
+  EXPECT_TRUE(MatchesToday(ParseReminderLine(eight_characters), 2024, 5, 30));
 }
 
 }  // namespace
