@@ -20,7 +20,7 @@ struct Reminder {
   bool has_date_pattern = false;
 };
 
-Reminder ParseReminderLine(const std::string& line);
+Reminder ParseReminderLine(std::string_view line);
 // The text would point into a string about to be destroyed.
 Reminder ParseReminderLine(std::string&& line) = delete;
 

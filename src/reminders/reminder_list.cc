@@ -38,12 +38,12 @@ void RunReminders() {
   // Editors that save "UTF-8 with BOM" put it before the first date.
   SkipByteOrderMark(list);
   const platform::ClockReading& today = StartTime();
-  std::string line;
+  std::string gathered;
   for (;;) {
     const bool at_end = AtEndOfFile(list);
     CheckIo();
     if (at_end) break;
-    ReadTextLine(list, line);
+    const std::string_view line = ReadTextLine(list, gathered);
     SkipLineEnd(list);
     CheckIo();
     const Reminder reminder = ParseReminderLine(line);

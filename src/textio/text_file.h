@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -46,9 +47,11 @@ void CloseTextFile(TextFile& file);
 bool ProbeFile(const std::string& name);
 
 std::int32_t ReadNumber(TextFile& file);
-// Reads up to the next line end or the end of the file into `line`,
-// reusing its storage.
-void ReadTextLine(TextFile& file, std::string& line);
+// Reads up to the next line end or the end of the file. The line is seen in
+// place in the file's block when it lies there whole, else gathered into
+// `gathered`; either way it stays valid through a SkipLineEnd that follows,
+// until the next other read of the file.
+std::string_view ReadTextLine(TextFile& file, std::string& gathered);
 std::string ReadTextLine(TextFile& file);
 void SkipLineEnd(TextFile& file);
 bool AtEndOfFile(TextFile& file);

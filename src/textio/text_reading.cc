@@ -11,14 +11,13 @@ constexpr char kCr = 13;
 constexpr char kLf = 10;
 constexpr std::size_t kMaxTokenLength = 32;
 
-// Makes sure an unread byte is in the block; false at the end marker.
-bool FillBlock(TextFile& file) {
+// Reads the next block once the block is used up; false at the end marker.
+bool ReadNextBlock(TextFile& file) {
   if (file.state != TextFile::State::kReading) {
     StoreIoError(104);
     return false;
   }
   if (file.end_of_file_met) return false;
-  if (file.block_position < file.block_length) return true;
   std::size_t got = 0;
   const int error = platform::CurrentPlatform().Read(
       file.handle, file.block.get(), TextFile::kReadBlockSize, &got);
@@ -36,13 +35,18 @@ bool FillBlock(TextFile& file) {
   return true;
 }
 
+// Makes sure an unread byte is in the block; false at the end marker.
+inline bool FillBlock(TextFile& file) {
+  // Most calls find their byte in the block already.
+  return (file.state == TextFile::State::kReading &&
+          file.block_position < file.block_length) ||
+         ReadNextBlock(file);
+}
+
 }  // namespace
 
 int PeekCharacter(TextFile& file) {
-  // Most peeks find their byte in the block already.
-  const bool in_block = file.state == TextFile::State::kReading &&
-                        file.block_position < file.block_length;
-  if (!in_block && !FillBlock(file)) return kEndMarker;
+  if (!FillBlock(file)) return kEndMarker;
   return static_cast<unsigned char>(file.block[file.block_position]);
 }
 
@@ -67,25 +71,54 @@ std::int32_t ReadNumber(TextFile& file) {
   return number.value;
 }
 
-void ReadTextLine(TextFile& file, std::string& line) {
-  line.clear();
+namespace {
+
+// Appends the bytes up to the next line stop or the end of the file.
+void AppendRestOfLine(TextFile& file, std::string& line) {
   while (FillBlock(file)) {
     const char* begin = file.block.get() + file.block_position;
     const char* end = file.block.get() + file.block_length;
     const char* stop = FindLineStop(begin, end);
-    line.append(begin, stop);
+    line.append(begin, static_cast<std::size_t>(stop - begin));
     file.block_position += static_cast<std::size_t>(stop - begin);
     if (stop != end) return;
   }
 }
 
+}  // namespace
+
+std::string_view ReadTextLine(TextFile& file, std::string& gathered) {
+  gathered.clear();
+  if (!FillBlock(file)) return gathered;
+  const char* begin = file.block.get() + file.block_position;
+  const char* end = file.block.get() + file.block_length;
+  const char* stop = FindLineStop(begin, end);
+  // With the line stop and the byte after it in the block, SkipLineEnd
+  // takes the line end without reading another block over the line.
+  if (end - stop >= 2) {
+    const auto length = static_cast<std::size_t>(stop - begin);
+    file.block_position += length;
+    return std::string_view(begin, length);
+  }
+  AppendRestOfLine(file, gathered);
+  return gathered;
+}
+
 std::string ReadTextLine(TextFile& file) {
   std::string line;
-  ReadTextLine(file, line);
+  AppendRestOfLine(file, line);
   return line;
 }
 
 void SkipLineEnd(TextFile& file) {
+  // The usual line end, CR LF, whole in the block.
+  if (file.state == TextFile::State::kReading &&
+      file.block_length - file.block_position >= 2 &&
+      file.block[file.block_position] == kCr &&
+      file.block[file.block_position + 1] == kLf) {
+    file.block_position += 2;
+    return;
+  }
   for (int c = PeekCharacter(file); c != kEndMarker; c = PeekCharacter(file)) {
     TakePeekedCharacter(file);
     if (c == kLf) return;
