@@ -1,0 +1,99 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/run_state.h"
+#include "memory_platform.h"
+#include "reminders/reminder_list.h"
+#include "textio/io_error.h"
+#include "textio/line_scan.h"
+#include "textio/text_file.h"
+
+namespace {
+
+using bench_support::MemoryPlatform;
+using bench_support::NoMatchList;
+
+constexpr int kListLines = 100000;
+const platform::ClockReading kNoMatchDay = {2024, 1, 31, 12, 0, 0, 0};
+
+void CountLines(benchmark::State& state, std::size_t bytes, int lines) {
+  state.SetBytesProcessed(
+      static_cast<std::int64_t>(state.iterations() * bytes));
+  state.counters["lines"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * lines,
+                         benchmark::Counter::kIsRate);
+}
+
+// The scan alone, from each line stop to the next.
+void BM_FindLineStop(benchmark::State& state) {
+  const std::string list = NoMatchList(kListLines);
+  const char* end = list.data() + list.size();
+  for (auto _ : state) {
+    for (const char* p = list.data(); p != end; ++p) {
+      p = FindLineStop(p, end);
+      if (p == end) break;
+    }
+  }
+  CountLines(state, list.size(), kListLines);
+}
+BENCHMARK(BM_FindLineStop);
+
+// Lines as the reminder list reads them, through the file layer.
+void BM_ReadTextLineAndSkipLineEnd(benchmark::State& state) {
+  const std::string list = NoMatchList(kListLines);
+  MemoryPlatform memory(list, kNoMatchDay);
+  platform::SetPlatform(&memory);
+  TextFile file;
+  std::string gathered;
+  for (auto _ : state) {
+    OpenForReading(file, "dravone.txt");
+    while (!AtEndOfFile(file)) {
+      benchmark::DoNotOptimize(ReadTextLine(file, gathered));
+      SkipLineEnd(file);
+    }
+    CloseTextFile(file);
+  }
+  if (TakeIoError() != 0) state.SkipWithError("a file operation failed");
+  CountLines(state, list.size(), kListLines);
+}
+BENCHMARK(BM_ReadTextLineAndSkipLineEnd);
+
+// One line of range(0) MiB with no line end, gathered into a new string
+// each time:
+// the same bytes per second at every size means time linear in the length.
+void BM_ReadOneLongLine(benchmark::State& state) {
+  const std::string contents(static_cast<std::size_t>(state.range(0)) << 20,
+                             'x');
+  MemoryPlatform memory(contents, kNoMatchDay);
+  platform::SetPlatform(&memory);
+  TextFile file;
+  for (auto _ : state) {
+    OpenForReading(file, "dravone.txt");
+    std::string gathered;
+    const std::size_t length = ReadTextLine(file, gathered).size();
+    CloseTextFile(file);
+    if (length != contents.size()) state.SkipWithError("line cut short");
+  }
+  CountLines(state, contents.size(), 1);
+}
+BENCHMARK(BM_ReadOneLongLine)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
+
+// The whole reminder stage on a list where nothing matches.
+void BM_RunRemindersNoMatch(benchmark::State& state) {
+  const std::string list = NoMatchList(kListLines);
+  MemoryPlatform memory(list, kNoMatchDay);
+  platform::SetPlatform(&memory);
+  for (auto _ : state) {
+    BeginRun();
+    RunReminders();
+  }
+  CountLines(state, list.size(), kListLines);
+}
+BENCHMARK(BM_RunRemindersNoMatch);
+
+}  // namespace
