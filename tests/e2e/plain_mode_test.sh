@@ -31,6 +31,11 @@ expect "second start report" "$(printf '%s\n' "$output" | head -3)" \
 expect "second start bells" "$bells" 1300
 expect "second start record" "$(bytes dravone.tim)" '2024 2 29 10 11 13 0\r'
 
+run '2024-03-01 09:05:03'
+expect "third start report" "$(printf '%s\n' "$output" | head -3)" \
+  "$(report '2024-2-29- às 10:11:13:0')"
+expect "third start record" "$(bytes dravone.tim)" '2024 3 1 9 5 3 0\r'
+
 run '2024-12-31 23:59:59' n
 expect "31st of December" "$output" "$(alert 'Todos os dias' '12/31/24 23:59:59'
 alert 'Fim do mês' '12/31/24 23:59:59'
