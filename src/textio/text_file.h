@@ -52,7 +52,6 @@ std::int32_t ReadNumber(TextFile& file);
 // `gathered`; either way it stays valid through a SkipLineEnd that follows,
 // until the next other read of the file.
 std::string_view ReadTextLine(TextFile& file, std::string& gathered);
-std::string ReadTextLine(TextFile& file);
 void SkipLineEnd(TextFile& file);
 bool AtEndOfFile(TextFile& file);
 // Passes over a UTF-8 byte-order mark at the very start of the file.

@@ -104,12 +104,6 @@ std::string_view ReadTextLine(TextFile& file, std::string& gathered) {
   return gathered;
 }
 
-std::string ReadTextLine(TextFile& file) {
-  std::string line;
-  AppendRestOfLine(file, line);
-  return line;
-}
-
 void SkipLineEnd(TextFile& file) {
   // The usual line end, CR LF, whole in the block.
   if (file.state == TextFile::State::kReading &&

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/scripted_platform.h"
 #include "support/temp_directory.h"
 #include "textio/io_error.h"
@@ -20,6 +22,12 @@ class TextFileFixture : public ::testing::Test {
   }
   ~TextFileFixture() override {
     if (file_.state != TextFile::State::kClosed) CloseTextFile(file_);
+  }
+
+  // The next line, as a string of its own.
+  std::string ReadLine() {
+    std::string gathered;
+    return std::string(ReadTextLine(file_, gathered));
   }
 
   TempDirectory directory_;

@@ -83,7 +83,7 @@ TEST_F(TextFileTest, OpeningAgainClosesTheFileFirst) {
   WriteBytes("b.txt", "b");
   OpenForReading(file_, "a.txt");
   OpenForReading(file_, "b.txt");
-  EXPECT_EQ(ReadTextLine(file_), "b");
+  EXPECT_EQ(ReadLine(), "b");
   CloseTextFile(file_);
   EXPECT_EQ(TakeIoError(), 0);
   int closes = 0;

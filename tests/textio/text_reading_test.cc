@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/scripted_platform.h"
@@ -24,12 +25,15 @@ class TextReadingTest : public testing_support::TextFileFixture {
     ASSERT_EQ(TakeIoError(), 0);
   }
 
-  // Every line up to the end of the file, as the reminder list reads them.
+  // Every line up to the end of the file, as the reminder list reads them:
+  // each line is still looked at after its line end has been skipped.
   std::vector<std::string> ReadAllLines() {
     std::vector<std::string> lines;
+    std::string gathered;
     while (!AtEndOfFile(file_)) {
-      lines.push_back(ReadTextLine(file_));
+      const std::string_view line = ReadTextLine(file_, gathered);
       SkipLineEnd(file_);
+      lines.emplace_back(line);
     }
     return lines;
   }
@@ -70,7 +74,7 @@ TEST_F(TextReadingTest, ByteTwentySixEndsTheFileForEveryLaterRead) {
   EXPECT_EQ(ReadNumber(file_), 12);
   EXPECT_EQ(ReadNumber(file_), 0);
   EXPECT_TRUE(AtEndOfFile(file_));
-  EXPECT_EQ(ReadTextLine(file_), "");
+  EXPECT_EQ(ReadLine(), "");
   EXPECT_EQ(TakeIoError(), 0);
 }
 
@@ -86,13 +90,32 @@ TEST_F(TextReadingTest, CrLfSplitAcrossBlocksIsOneLineEnd) {
   EXPECT_EQ(ReadAllLines(), (Lines{first, "b"}));
 }
 
+// A line is seen in place in the block or gathered; around the end of a
+// block, skipping its line end reads the next block, which must not change
+// the line.
+TEST_F(TextReadingTest, LinesEndingAroundABlockEndStayWhole) {
+  for (const std::string line_end : {"\r\n", "\r", "\n"}) {
+    for (std::size_t length = TextFile::kReadBlockSize - 4;
+         length <= TextFile::kReadBlockSize + 1; ++length) {
+      const std::string first(length, 'a');
+      Open(first + line_end + "next\r\n");
+      EXPECT_EQ(ReadAllLines(), (Lines{first, "next"}))
+          << length << " bytes, then " << testing::PrintToString(line_end);
+      CloseTextFile(file_);
+    }
+  }
+  const std::string last(TextFile::kReadBlockSize - 1, 'z');
+  Open(last + "\x1A" + "after");
+  EXPECT_EQ(ReadAllLines(), (Lines{last}));
+}
+
 TEST_F(TextReadingTest, ReadsNumbersAcrossBlanksTabsAndLines) {
   Open("2024\t5\r\n\r\n  17\x01 +7 007 $1F -0\r\nrest");
   const std::vector<std::int32_t> expected = {2024, 5, 17, 7, 7, 31, 0};
   for (const std::int32_t value : expected) EXPECT_EQ(ReadNumber(file_), value);
   SkipLineEnd(file_);
   EXPECT_EQ(TakeIoError(), 0);
-  EXPECT_EQ(ReadTextLine(file_), "rest");
+  EXPECT_EQ(ReadLine(), "rest");
 }
 
 TEST_F(TextReadingTest, NumbersPastTheEndAreZeroWithoutError) {
@@ -110,7 +133,7 @@ TEST_F(TextReadingTest, AnInvalidTokenStores106AndLeavesTheLineEnd) {
   ReadNumber(file_);
   EXPECT_EQ(TakeIoError(), 106);
   SkipLineEnd(file_);
-  EXPECT_EQ(ReadTextLine(file_), "next");
+  EXPECT_EQ(ReadLine(), "next");
 }
 
 TEST_F(TextReadingTest, TokensAreAtMost32Characters) {
@@ -143,7 +166,7 @@ TEST_F(TextReadingTest, SkipsAByteOrderMarkOnlyAtTheStart) {
 TEST_F(TextReadingTest, ReadsOnAFileNotOpenForReadingStore104) {
   EXPECT_EQ(ReadNumber(file_), 0);
   EXPECT_EQ(TakeIoError(), 104);
-  EXPECT_EQ(ReadTextLine(file_), "");
+  EXPECT_EQ(ReadLine(), "");
   EXPECT_EQ(TakeIoError(), 104);
   SkipLineEnd(file_);
   EXPECT_EQ(TakeIoError(), 104);
