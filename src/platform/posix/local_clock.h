@@ -8,8 +8,8 @@
 namespace platform::posix_clock {
 
 ClockReading ReadLocalClock();
-// In the formats of the user's locale (LC_TIME), which the program takes
-// at start-up.
+// In the formats of the locale in force (LC_TIME): the platform loads the
+// user's before the first call.
 std::string FormatShortDate(const ClockReading& reading);
 std::string FormatLongTime(const ClockReading& reading);
 

@@ -16,10 +16,7 @@ namespace {
 class PosixPlatform : public Platform {
  public:
   PosixPlatform(int argc, char** argv)
-      : first_argument_(argc > 1 ? argv[1] : "") {
-    // The user's date and time formats, as they are at start-up.
-    std::setlocale(LC_ALL, "");
-  }
+      : first_argument_(argc > 1 ? argv[1] : "") {}
 
   int OpenForReading(const std::string& name, FileHandle* file) override {
     return posix_files::OpenForReading(name, file);
@@ -41,9 +38,11 @@ class PosixPlatform : public Platform {
 
   ClockReading ReadClock() override { return posix_clock::ReadLocalClock(); }
   std::string FormatShortDate(const ClockReading& reading) override {
+    LoadUserLocale();
     return posix_clock::FormatShortDate(reading);
   }
   std::string FormatLongTime(const ClockReading& reading) override {
+    LoadUserLocale();
     return posix_clock::FormatLongTime(reading);
   }
 
@@ -72,12 +71,25 @@ class PosixPlatform : public Platform {
   }
 
  private:
+  // The user's locale, with the date and time formats, is the same for the
+  // whole process, so it is loaded when first needed: a start that shows
+  // nothing never opens its dozen files.
+  void LoadUserLocale() {
+    if (locale_loaded_) return;
+    std::setlocale(LC_ALL, "");
+    locale_loaded_ = true;
+  }
+
   BoxBackend& Boxes() {
-    if (!boxes_) boxes_ = ChooseBoxBackend();
+    if (!boxes_) {
+      LoadUserLocale();
+      boxes_ = ChooseBoxBackend();
+    }
     return *boxes_;
   }
 
   std::string first_argument_;
+  bool locale_loaded_ = false;
   std::unique_ptr<BoxBackend> boxes_;
 };
 
