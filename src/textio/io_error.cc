@@ -2,22 +2,21 @@
 
 #include "textio/exceptions.h"
 
-namespace {
-int g_pending_io_error = 0;
-}  // namespace
+namespace io_error_internal {
+int pending = 0;
+}  // namespace io_error_internal
 
-void StoreIoError(int error) { g_pending_io_error = error; }
+using io_error_internal::pending;
+
+void StoreIoError(int error) { pending = error; }
 
 int TakeIoError() {
-  const int error = g_pending_io_error;
-  g_pending_io_error = 0;
+  const int error = pending;
+  pending = 0;
   return error;
 }
 
-// Not inlined, so its return address is the failing check's call site,
-// which the error report shows.
-__attribute__((noinline)) void CheckIo() {
-  if (g_pending_io_error == 0) return;
+__attribute__((noinline)) void RaisePendingIoError() {
   const int error = TakeIoError();
   throw EInOutError(error, __builtin_return_address(0));
 }

@@ -104,6 +104,23 @@ std::string_view ReadTextLine(TextFile& file, std::string& gathered) {
   return gathered;
 }
 
+namespace {
+
+// Takes characters up to and with the next CR, and an LF right after it, or
+// a lone LF; stops at the end marker.
+void TakeLineEnd(TextFile& file) {
+  for (int c = PeekCharacter(file); c != kEndMarker; c = PeekCharacter(file)) {
+    TakePeekedCharacter(file);
+    if (c == kLf) return;
+    if (c == kCr) {
+      if (PeekCharacter(file) == kLf) TakePeekedCharacter(file);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 void SkipLineEnd(TextFile& file) {
   // The usual line end, CR LF, whole in the block.
   if (file.state == TextFile::State::kReading &&
@@ -113,14 +130,7 @@ void SkipLineEnd(TextFile& file) {
     file.block_position += 2;
     return;
   }
-  for (int c = PeekCharacter(file); c != kEndMarker; c = PeekCharacter(file)) {
-    TakePeekedCharacter(file);
-    if (c == kLf) return;
-    if (c == kCr) {
-      if (PeekCharacter(file) == kLf) TakePeekedCharacter(file);
-      return;
-    }
-  }
+  TakeLineEnd(file);
 }
 
 bool AtEndOfFile(TextFile& file) { return PeekCharacter(file) == kEndMarker; }
