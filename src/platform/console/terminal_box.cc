@@ -8,7 +8,7 @@
 
 #include "platform/console/terminal_layout.h"
 
-namespace platform::console {
+namespace platform {
 
 namespace {
 
@@ -92,4 +92,4 @@ void TerminalBox::ShowErrorBox(const std::string& caption,
   ShowBox(caption, text, false);
 }
 
-}  // namespace platform::console
+}  // namespace platform

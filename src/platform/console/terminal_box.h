@@ -5,7 +5,7 @@
 
 #include "platform/box_backend.h"
 
-namespace platform::console {
+namespace platform {
 
 // Boxes drawn on the terminal of standard output, for a session without a
 // display; each waits for Enter or Escape on standard input. A beep is one
@@ -19,6 +19,6 @@ class TerminalBox final : public BoxBackend {
                     const std::string& text) override;
 };
 
-}  // namespace platform::console
+}  // namespace platform
 
 #endif  // DRAVONE_PLATFORM_CONSOLE_TERMINAL_BOX_H_

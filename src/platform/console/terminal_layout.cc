@@ -6,7 +6,7 @@
 
 #include "platform/display_text.h"
 
-namespace platform::console {
+namespace platform {
 
 namespace {
 
@@ -167,4 +167,4 @@ std::vector<std::string> TerminalBoxRows(const std::string& caption,
   return out;
 }
 
-}  // namespace platform::console
+}  // namespace platform

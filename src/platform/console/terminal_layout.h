@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::console {
+namespace platform {
 
 // The rows of a box drawn on a terminal `columns` wide: a frame with the
 // caption in its top edge, the text, and an "[ OK ]" button. The text is
@@ -18,6 +18,6 @@ std::vector<std::string> TerminalBoxRows(const std::string& caption,
                                          const std::string& text,
                                          bool ampersand_rule, int columns);
 
-}  // namespace platform::console
+}  // namespace platform
 
 #endif  // DRAVONE_PLATFORM_CONSOLE_TERMINAL_LAYOUT_H_
