@@ -7,7 +7,18 @@ program=$1
 scratch=$(mktemp -d)
 socket=dravone-test-$$
 
+# Ends the program first, should it still wait for a key, so faketime
+# removes its shared memory and semaphore; then the test's own tmux server.
 cleanup() {
+  local shell faketime
+  shell=$(tmux -L "$socket" list-panes -t boxes -F '#{pane_pid}' 2>/dev/null) ||
+    true
+  if [ -n "$shell" ]; then
+    for faketime in $(pgrep -P "$shell" faketime); do
+      kill $(pgrep -P "$faketime") 2>/dev/null || true
+    done
+    sleep 0.2
+  fi
   tmux -L "$socket" kill-server 2>/dev/null || true
   rm -rf "$scratch"
 }

@@ -4,10 +4,14 @@
 
 scratch=$(mktemp -d)
 
-# Only this shell's own jobs that still run: nothing else is ended.
+# Ends this shell's own jobs that still run, and nothing else. A job's
+# children go first, so faketime outlives the program and removes its
+# shared memory and semaphore.
 cleanup() {
   local pid
   for pid in $(jobs -pr); do
+    kill $(pgrep -P "$pid") 2>/dev/null || true
+    sleep 0.2
     kill "$pid" 2>/dev/null || true
   done
   rm -rf "$scratch"
@@ -19,9 +23,11 @@ fail() {
   exit 1
 }
 
-# An X server on the first free display, for this test alone.
+# An X server on the first free display, for this test alone. Without
+# -noreset it resets when its last client leaves, and a program that
+# connects during the reset is turned away.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
     3>"$scratch/display" >/dev/null 2>&1 &
   for _ in $(seq 100); do
     [ -s "$scratch/display" ] && break
@@ -33,7 +39,7 @@ start_xvfb() {
 }
 
 # Starts the program in the current folder with a frozen clock; sets
-# program_pid.
+# program_pid (that of faketime, which ends with the program).
 start_program() {
   LC_ALL=C faketime -f '2024-03-05 10:20:30' "$program" "$@" \
     </dev/null >stdout 2>stderr &
@@ -57,7 +63,8 @@ wait_for_window() {
       echo "$id"
       return 0
     fi
-    running "$program_pid" || fail "the program ended, no '$1' box"
+    running "$program_pid" ||
+      fail "the program ended, no '$1' box: $(cat stdout stderr)"
     sleep 0.1
   done
   fail "no window titled '$1'"
