@@ -53,7 +53,8 @@ running() {
   [ -n "$state" ] && [ "$state" != Z ]
 }
 
-# Prints the id of the visible window titled exactly $1 once there is one.
+# Prints the id of the visible window titled $1 (in any case) once there is
+# one.
 wait_for_window() {
   local id
   for _ in $(seq 300); do
