@@ -1,5 +1,5 @@
 # The everyday commands; CMake does the building.
-.PHONY: all deps linux run test test-linux test-sanitize clean
+.PHONY: all deps linux run test test-linux test-sanitize bench clean
 
 all: linux
 
@@ -23,6 +23,14 @@ test-sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize
 	ctest --preset sanitize -R '^(unit_tests|whole_runs|posix_backend)$$'
+
+# Micro-benchmarks of the reading path, then whole runs of the optimised
+# program against wc -l and /bin/true (scripts/bench-list).
+bench: deps
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench
+	build/bench/dravone_micro_benchmarks
+	scripts/bench-list build/bench/dravone
 
 clean:
 	rm -rf build

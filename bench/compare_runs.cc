@@ -1,7 +1,7 @@
 // Runs two commands in turn, round after round (after one round not
 // counted), each with standard input and output on /dev/null, and prints
-// for each one line: the median wall time and the median CPU time (user +
-// system) in microseconds, and the largest peak resident memory in KiB.
+// for each one line: the medians of its wall time and CPU time (user +
+// system) in microseconds, and of its peak resident memory in KiB.
 //
 // Usage: dravone_compare_runs ROUNDS -- COMMAND A... -- COMMAND B...
 
@@ -67,14 +67,13 @@ long Median(std::vector<long> values) {
 }
 
 void PrintSummary(const std::vector<Sample>& samples) {
-  std::vector<long> wall, cpu;
-  long peak = 0;
+  std::vector<long> wall, cpu, peak;
   for (const Sample& s : samples) {
     wall.push_back(s.wall_us);
     cpu.push_back(s.cpu_us);
-    peak = std::max(peak, s.peak_kib);
+    peak.push_back(s.peak_kib);
   }
-  std::printf("%ld %ld %ld\n", Median(wall), Median(cpu), peak);
+  std::printf("%ld %ld %ld\n", Median(wall), Median(cpu), Median(peak));
 }
 
 }  // namespace
