@@ -1,11 +1,12 @@
 #include "reminders/reminder_line.h"
 
+#include <cstring>
+
 #include "textio/convert_integer.h"
 
 namespace {
 
-constexpr std::size_t kFirstSeparator = 4;
-constexpr std::size_t kSecondSeparator = 7;
+constexpr std::size_t kMonthFieldStart = 5;
 constexpr std::size_t kDayFieldStart = 8;
 constexpr std::size_t kPatternLength = 10;
 constexpr std::size_t kTextStart = 11;
@@ -21,27 +22,43 @@ std::uint16_t FieldValue(std::string_view line, std::size_t start,
   return static_cast<std::uint16_t>(number.value);
 }
 
-// The byte's digit value, or a number above 9 for any other byte.
-unsigned DigitValue(char c) {
-  return static_cast<unsigned char>(c) - unsigned{'0'};
+// The eight bytes from `p` as one number, the first in the lowest byte.
+std::uint64_t EightBytesAt(const char* p) {
+  std::uint64_t value;
+  std::memcpy(&value, p, sizeof value);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  value = __builtin_bswap64(value);
+#endif
+  return value;
 }
 
 // Nearly every line starts with a pattern of plain digits, too few to
-// overflow: their values need none of the conversion's other rules. False,
-// with nothing taken, for any other line.
+// overflow: their values need none of the conversion's other rules. The
+// eight digits are taken together, one in each byte of a 64-bit number.
+// False, with nothing taken, for any other line.
 bool TakePlainDigitPattern(std::string_view line, Reminder& reminder) {
   if (line.size() < kPatternLength) return false;
-  unsigned digit[kPatternLength];
-  bool plain = true;
-  for (std::size_t i = 0; i < kPatternLength; ++i) {
-    digit[i] = DigitValue(line[i]);
-    if (i != kFirstSeparator && i != kSecondSeparator) plain &= digit[i] <= 9;
+  // "AAAA-MM-DD" without its separators: A A A A M M D D, lowest first.
+  const std::uint64_t head = EightBytesAt(line.data());
+  const std::uint64_t tail = EightBytesAt(line.data() + kPatternLength - 8);
+  const std::uint64_t pattern = (head & 0xFFFFFFFF) |
+                                ((head >> 8) & 0xFFFF00000000) |
+                                (tail & 0xFFFF000000000000);
+  const std::uint64_t digits = pattern - 0x3030303030303030;
+  // Every byte was a digit when each is now 0 to 9: one below "0" has
+  // wrapped round to 0xD0 or more, one above "9" reaches 0x10 or more once
+  // 6 is added.
+  if (((digits | (digits + 0x0606060606060606)) & 0xF0F0F0F0F0F0F0F0) != 0) {
+    return false;
   }
-  if (!plain) return false;
-  reminder.year = static_cast<std::uint16_t>(digit[0] * 1000 + digit[1] * 100 +
-                                             digit[2] * 10 + digit[3]);
-  reminder.month = static_cast<std::uint16_t>(digit[5] * 10 + digit[6]);
-  reminder.day = static_cast<std::uint16_t>(digit[8] * 10 + digit[9]);
+  // Each byte times ten plus the next: AA, AA, MM and DD in bytes 0, 2, 4
+  // and 6.
+  const std::uint64_t pairs =
+      (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FF;
+  reminder.year =
+      static_cast<std::uint16_t>((pairs & 0xFF) * 100 + (pairs >> 16 & 0xFF));
+  reminder.month = static_cast<std::uint16_t>(pairs >> 32 & 0xFF);
+  reminder.day = static_cast<std::uint16_t>(pairs >> 48 & 0xFF);
   return true;
 }
 
@@ -56,7 +73,7 @@ Reminder ParseReminderLine(std::string_view line) {
   reminder.has_date_pattern = line.size() >= kDayFieldStart;
   if (!TakePlainDigitPattern(line, reminder)) {
     reminder.year = FieldValue(line, 0, 4);
-    reminder.month = FieldValue(line, kFirstSeparator + 1, 2);
+    reminder.month = FieldValue(line, kMonthFieldStart, 2);
     reminder.day = FieldValue(line, kDayFieldStart, 2);
   }
   if (line.size() > kTextStart) {

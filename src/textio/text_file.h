@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "textio/line_scan.h"
 
 // A text file read or written byte for byte, without any translation.
 // Failing operations store an error number in the pending I/O error
@@ -32,6 +33,7 @@ struct TextFile {
   std::size_t block_length = 0;
   bool in_first_block = false;
   bool end_of_file_met = false;
+  LineStopWindow stop_window;
 
   // Writing: bytes waiting to be written.
   char waiting[kWriteBufferSize];

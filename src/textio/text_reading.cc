@@ -19,6 +19,7 @@ bool ReadNextBlock(TextFile& file) {
   }
   if (file.end_of_file_met) return false;
   std::size_t got = 0;
+  file.stop_window = LineStopWindow{};
   const int error = platform::CurrentPlatform().Read(
       file.handle, file.block.get(), TextFile::kReadBlockSize, &got);
   if (error != 0) {
@@ -76,30 +77,30 @@ namespace {
 // Appends the bytes up to the next line stop or the end of the file.
 void AppendRestOfLine(TextFile& file, std::string& line) {
   while (FillBlock(file)) {
-    const char* begin = file.block.get() + file.block_position;
-    const char* end = file.block.get() + file.block_length;
-    const char* stop = FindLineStop(begin, end);
-    line.append(begin, static_cast<std::size_t>(stop - begin));
-    file.block_position += static_cast<std::size_t>(stop - begin);
-    if (stop != end) return;
+    const std::size_t stop =
+        FindLineStopInBlock(file.block.get(), file.block_length,
+                            file.block_position, file.stop_window);
+    line.append(file.block.get() + file.block_position,
+                stop - file.block_position);
+    file.block_position = stop;
+    if (stop != file.block_length) return;
   }
 }
 
 }  // namespace
 
 std::string_view ReadTextLine(TextFile& file, std::string& gathered) {
-  gathered.clear();
-  if (!FillBlock(file)) return gathered;
-  const char* begin = file.block.get() + file.block_position;
-  const char* end = file.block.get() + file.block_length;
-  const char* stop = FindLineStop(begin, end);
+  if (!FillBlock(file)) return {};
+  const std::size_t start = file.block_position;
+  const std::size_t stop = FindLineStopInBlock(
+      file.block.get(), file.block_length, start, file.stop_window);
   // With the line stop and the byte after it in the block, SkipLineEnd
   // takes the line end without reading another block over the line.
-  if (end - stop >= 2) {
-    const auto length = static_cast<std::size_t>(stop - begin);
-    file.block_position += length;
-    return std::string_view(begin, length);
+  if (file.block_length - stop >= 2) {
+    file.block_position = stop;
+    return std::string_view(file.block.get() + start, stop - start);
   }
+  gathered.clear();
   AppendRestOfLine(file, gathered);
   return gathered;
 }
@@ -107,8 +108,9 @@ std::string_view ReadTextLine(TextFile& file, std::string& gathered) {
 namespace {
 
 // Takes characters up to and with the next CR, and an LF right after it, or
-// a lone LF; stops at the end marker.
-void TakeLineEnd(TextFile& file) {
+// a lone LF; stops at the end marker. Never inlined, so SkipLineEnd stays
+// small enough to be.
+__attribute__((noinline)) void TakeLineEnd(TextFile& file) {
   for (int c = PeekCharacter(file); c != kEndMarker; c = PeekCharacter(file)) {
     TakePeekedCharacter(file);
     if (c == kLf) return;

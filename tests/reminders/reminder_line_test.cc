@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "textio/convert_integer.h"
+
 namespace {
 
 struct FieldCase {
@@ -60,6 +64,32 @@ TEST(ReminderLineTest, CutsAtFixedPositionsWhateverTheLineHolds) {
     EXPECT_EQ(reminder.day, c.day) << c.line;
     EXPECT_EQ(reminder.text, c.text) << c.line;
     EXPECT_EQ(reminder.has_date_pattern, c.has_date_pattern) << c.line;
+  }
+}
+
+// Lines of plain digits take a shorter road; every byte at every digit
+// position must give the field the conversion gives.
+TEST(ReminderLineTest, EveryByteInEveryFieldGivesTheConvertedValue) {
+  const auto field_value = [](const std::string& line, std::size_t start,
+                              std::size_t length) {
+    return static_cast<std::uint16_t>(
+        ConvertInteger(line.substr(start, length)).value);
+  };
+  for (const std::string base :
+       {"2024-05-17 x", "0000-00-00 x", "9999-99-99"}) {
+    for (const std::size_t position : {0, 1, 2, 3, 5, 6, 8, 9}) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string line = base;
+        line[position] = static_cast<char>(byte);
+        const Reminder reminder = ParseReminderLine(line);
+        ASSERT_EQ(reminder.year, field_value(line, 0, 4))
+            << testing::PrintToString(line);
+        ASSERT_EQ(reminder.month, field_value(line, 5, 2))
+            << testing::PrintToString(line);
+        ASSERT_EQ(reminder.day, field_value(line, 8, 2))
+            << testing::PrintToString(line);
+      }
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -53,6 +55,58 @@ TEST(LineScanTest, ScansLongRangesToTheirStop) {
   text[65536] = '\n';
   EXPECT_EQ(FindLineStop(text.data(), text.data() + text.size()),
             text.data() + 65536);
+}
+
+TEST(LineScanTest, MarksEachStopOfSixtyFourBytes) {
+  for (const char stop : {'\r', '\n', '\x1A'}) {
+    for (std::size_t offset = 0; offset < 16; ++offset) {
+      const std::string filler = FillerOfLength(offset + 64);
+      ASSERT_EQ(LineStopBits(filler.data() + offset), 0u);
+      for (std::size_t at = 0; at < 64; ++at) {
+        std::string bytes = filler;
+        bytes[offset + at] = stop;
+        ASSERT_EQ(LineStopBits(bytes.data() + offset), std::uint64_t{1} << at)
+            << "byte " << int{stop} << " at " << at << ", offset " << offset;
+      }
+    }
+  }
+  EXPECT_EQ(LineStopBits(std::string(64, '\n').data()), ~std::uint64_t{0});
+}
+
+// Blocks of bytes with stops here and there, searched as lines are read:
+// from just after each stop, and now and then from further on, past the
+// window the last search left.
+TEST(LineScanTest, FindsEachStopOfABlockFromWhereverTheSearchStarts) {
+  std::uint32_t random = 12345;
+  const auto next = [&random](std::uint32_t below) {
+    random = random * 1103515245 + 12345;
+    return (random >> 16) % below;
+  };
+  for (const std::size_t length : {0, 1, 63, 64, 65, 127, 128, 129, 1000}) {
+    for (int round = 0; round < 20; ++round) {
+      std::string block;
+      for (std::size_t i = 0; i < length; ++i) {
+        const std::uint32_t pick = next(40);
+        block.push_back(pick == 0   ? '\r'
+                        : pick == 1 ? '\n'
+                        : pick == 2 ? '\x1A'
+                                    : 'a');
+      }
+      LineStopWindow window;
+      std::size_t from = 0;
+      while (from < length) {
+        const auto expected = static_cast<std::size_t>(
+            std::find_if(
+                block.begin() + from, block.end(),
+                [](char c) { return c == '\r' || c == '\n' || c == '\x1A'; }) -
+            block.begin());
+        ASSERT_EQ(FindLineStopInBlock(block.data(), length, from, window),
+                  expected)
+            << "from " << from << " of " << length;
+        from = expected + 1 + (next(8) == 0 ? next(150) : 0);
+      }
+    }
+  }
 }
 
 }  // namespace
