@@ -69,8 +69,7 @@ class Platform {
   // Hashes the program's own executable file without its last
   // `trailer_size` bytes, and gives those bytes. False when the file cannot
   // be read or is shorter than the trailer.
-  virtual bool HashOwnExecutable(std::size_t trailer_size,
-                                 Sha256Digest* digest,
+  virtual bool HashOwnExecutable(std::size_t trailer_size, Sha256Digest* digest,
                                  std::string* trailer) = 0;
 
   // One request for the user's default beep sound; returns at once.

@@ -1,0 +1,81 @@
+#include "lastrun/record_last_run.h"
+
+#include <cstdint>
+
+#include "app/message_box.h"
+#include "app/run_state.h"
+#include "lastrun/last_run_report.h"
+#include "reminders/beep_run.h"
+#include "textio/io_error.h"
+#include "textio/text_file.h"
+
+namespace {
+
+constexpr char kRecordName[] = "dravone.tim";
+
+std::uint16_t ReadRecordField(TextFile& file) {
+  return static_cast<std::uint16_t>(ReadNumber(file));
+}
+
+platform::ClockReading ReadRecord(TextFile& file) {
+  platform::ClockReading record;
+  record.year = ReadRecordField(file);
+  record.month = ReadRecordField(file);
+  record.day = ReadRecordField(file);
+  record.hour = ReadRecordField(file);
+  record.minute = ReadRecordField(file);
+  record.second = ReadRecordField(file);
+  record.millisecond = ReadRecordField(file);
+  return record;
+}
+
+void WriteFields(TextFile& file, std::initializer_list<std::uint16_t> fields) {
+  bool first = true;
+  for (const std::uint16_t field : fields) {
+    if (!first) WriteCharacter(file, ' ');
+    WriteNumber(file, field);
+    first = false;
+  }
+  WriteLineEnd(file);
+}
+
+void RewriteRecord(TextFile& file) {
+  const platform::ClockReading& now = StartTime();
+  CreateForWriting(file, kRecordName);
+  CheckIo();
+  WriteFields(file, {now.year, now.month, now.day, now.hour, now.minute,
+                     now.second, now.millisecond});
+  CheckIo();
+}
+
+// A failed creation shows at the check after the writes.
+void CreateFirstRecord(TextFile& file) {
+  const platform::ClockReading& now = StartTime();
+  CreateForWriting(file, kRecordName);
+  WriteFields(file, {now.year, now.month, now.day});
+  CheckIo();
+}
+
+}  // namespace
+
+void RecordLastRun() {
+  TextFile& file = DataFile();
+  if (ProbeFile(kRecordName)) {
+    // A failed open shows at the check, as the reads on the closed file
+    // store 104.
+    OpenForReading(file, kRecordName);
+    const platform::ClockReading record = ReadRecord(file);
+    SkipLineEnd(file);
+    CheckIo();
+    if (FirstParameter().empty()) {
+      const std::string report = ComposeLastRunReport(record);
+      SoundBeepRun();
+      ShowMessage(report);
+    }
+    RewriteRecord(file);
+  } else {
+    CreateFirstRecord(file);
+  }
+  CloseTextFile(file);
+  CheckIo();
+}

@@ -1,0 +1,90 @@
+#include "platform/posix/posix_files.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/posix/error_numbers.h"
+
+namespace platform::posix_files {
+
+namespace {
+
+// Gives the program's error number for the errno of a failed call.
+int Failure(const std::string& name) {
+  return ErrorNumberFromErrno(errno, name);
+}
+
+// Windows refuses to open a directory as a file; so do we.
+int OpenRegularForReading(const std::string& name, int* fd) {
+  *fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (*fd < 0) return Failure(name);
+  struct stat status;
+  if (fstat(*fd, &status) != 0) {
+    const int error = Failure(name);
+    close(*fd);
+    return error;
+  }
+  if (S_ISDIR(status.st_mode)) {
+    close(*fd);
+    return 5;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int OpenForReading(const std::string& name, FileHandle* file) {
+  int fd;
+  const int error = OpenRegularForReading(name, &fd);
+  if (error == 0) *file = fd;
+  return error;
+}
+
+int CreateForWriting(const std::string& name, FileHandle* file) {
+  const int fd =
+      open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return Failure(name);
+  *file = fd;
+  return 0;
+}
+
+int ProbeForReading(const std::string& name) {
+  int fd;
+  const int error = OpenRegularForReading(name, &fd);
+  if (error == 0) close(fd);
+  return error;
+}
+
+int Read(FileHandle file, char* buffer, std::size_t size, std::size_t* got) {
+  ssize_t n;
+  do {
+    n = read(static_cast<int>(file), buffer, size);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) {
+    *got = 0;
+    return Failure("");
+  }
+  *got = static_cast<std::size_t>(n);
+  return 0;
+}
+
+int Write(FileHandle file, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = write(static_cast<int>(file), data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Failure("");
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int Close(FileHandle file) {
+  return close(static_cast<int>(file)) == 0 ? 0 : Failure("");
+}
+
+}  // namespace platform::posix_files

@@ -1,0 +1,20 @@
+#ifndef DRAVONE_REMINDERS_ALERT_H_
+#define DRAVONE_REMINDERS_ALERT_H_
+
+#include <string>
+
+#include "platform/platform.h"
+
+// The moment of an alert: the short date, then one blank and the long time
+// unless the reading is exactly midnight. Milliseconds never show.
+std::string FormatAlertMoment(const platform::ClockReading& reading);
+
+// The alert's message for a reminder text and the moment of the alert.
+std::string ComposeAlertText(const std::string& reminder_text,
+                             const std::string& date_time_text);
+
+// Beeps, then shows the reminder with the present moment in a modal box;
+// returns when the user has closed it.
+void ShowAlert(const std::string& reminder_text);
+
+#endif  // DRAVONE_REMINDERS_ALERT_H_

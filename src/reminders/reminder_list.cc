@@ -1,0 +1,56 @@
+#include "reminders/reminder_list.h"
+
+#include <string>
+
+#include "app/message_box.h"
+#include "app/run_state.h"
+#include "reminders/alert.h"
+#include "reminders/reminder_line.h"
+#include "textio/io_error.h"
+#include "textio/text_file.h"
+
+const char kUsageMessage[] =
+    "********* Software Quarnel *********\r"
+    " Nao pode abrir o ficheiro: dravone.txt.\r"
+    " Deve criar este ficheiro com o processador NOTEPAD ou WORDPAD para "
+    "controlo das mensagens, com o seguinte formato: \r"
+    " Linha de texto com o formato AAAA-MM-DD imediatamente seguido de um "
+    "espa\xE7o e o texto que ser\xE1 exibido.\r"
+    " A mensagem ser\xE1 exibida se a data f\xF4r igual \xE0 data do "
+    "computador.\r"
+    " Se AAAA = 0000 n\xE3o ser\xE1 testado o ano, se MM = 00 n\xE3o ser\xE1 "
+    "testado o m\xEAs e se DD = 00 n\xE3o ser\xE1 testado o dia.\r"
+    " Se o programa for chamado com o 1\xBA par\xE2metro = ? sair\xE1 esta "
+    "mensagem.\r"
+    " Se o 1\xBA par\xE2metro for = n n\xE3o ser\xE1 indicada a \xFAltima "
+    "execu\xE7\xE3o feita do programa.";
+
+void OpenReminderList() {
+  OpenForReading(DataFile(), "dravone.txt");
+  if (TakeIoError() == 0 && FirstParameter() != "?") return;
+  ShowMessage(kUsageMessage);
+  EndRun(1);
+}
+
+void RunReminders() {
+  OpenReminderList();
+  TextFile& list = DataFile();
+  // Editors that save "UTF-8 with BOM" put it before the first date.
+  SkipByteOrderMark(list);
+  const platform::ClockReading& today = StartTime();
+  std::string line;
+  for (;;) {
+    const bool at_end = AtEndOfFile(list);
+    CheckIo();
+    if (at_end) break;
+    ReadTextLine(list, line);
+    SkipLineEnd(list);
+    CheckIo();
+    const Reminder reminder = ParseReminderLine(line);
+    if (MatchesToday(reminder, today.year, today.month, today.day)) {
+      ShowAlert(reminder.text);
+    }
+  }
+  CloseTextFile(list);
+  CheckIo();
+}

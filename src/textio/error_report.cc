@@ -1,0 +1,27 @@
+#include "textio/error_report.h"
+
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/platform.h"
+
+std::string ComposeErrorReport(const std::string& class_name,
+                               const std::string& module_name,
+                               const void* address,
+                               const std::string& message) {
+  char written_address[32];
+  std::snprintf(written_address, sizeof written_address, "%08" PRIXPTR,
+                reinterpret_cast<std::uintptr_t>(address));
+  const bool needs_stop = !message.empty() && message.back() != '.';
+  return "Exception " + class_name + " in module " + module_name + " at " +
+         written_address + ".\n" + message + (needs_stop ? "." : "");
+}
+
+void ShowErrorReport(const std::string& class_name, const void* address,
+                     const std::string& message) {
+  platform::Platform& os = platform::CurrentPlatform();
+  os.ShowErrorBox("Application Error",
+                  ComposeErrorReport(class_name, os.ExecutableFileName(),
+                                     address, message));
+}
