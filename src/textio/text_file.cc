@@ -64,6 +64,7 @@ void CloseTextFile(TextFile& file) {
 }
 
 bool ProbeFile(const std::string& name) {
+  TakeIoError();
   const int error = name.empty() ? 2 : Os().ProbeForReading(name);
   if (error != 0) StoreIoError(error);
   return TakeIoError() == 0 && !name.empty();

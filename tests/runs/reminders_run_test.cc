@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/clock_readings.h"
+#include "support/event_summary.h"
+#include "support/scripted_platform.h"
+#include "support/temp_directory.h"
+#include "textio/text_file.h"
+
+namespace {
+
+using namespace testing_support;
+
+// The alert as the user sees it, for a text and the scripted moment.
+std::string Alert(const std::string& text, const std::string& moment) {
+  return " *** Software Quarnel ***\r Tem a seguinte mensagem:\r\r" + text +
+         "\r\r       Avisado em: \r" + moment + "\r";
+}
+
+// The usage message, from its lines as a reader sees them in Latin-1.
+std::string UsageMessage() {
+  const char* lines[] = {
+      "********* Software Quarnel *********",
+      " Nao pode abrir o ficheiro: dravone.txt.",
+      " Deve criar este ficheiro com o processador NOTEPAD ou WORDPAD para "
+      "controlo das mensagens, com o seguinte formato: ",
+      " Linha de texto com o formato AAAA-MM-DD imediatamente seguido de um "
+      "espa\u00e7o e o texto que ser\u00e1 exibido.",
+      " A mensagem ser\u00e1 exibida se a data f\u00f4r igual \u00e0 data do "
+      "computador.",
+      " Se AAAA = 0000 n\u00e3o ser\u00e1 testado o ano, se MM = 00 n\u00e3o "
+      "ser\u00e1 testado o m\u00eas e se DD = 00 n\u00e3o ser\u00e1 testado o "
+      "dia.",
+      " Se o programa for chamado com o 1\u00ba par\u00e2metro = ? sair\u00e1 "
+      "esta mensagem.",
+      " Se o 1\u00ba par\u00e2metro for = n n\u00e3o ser\u00e1 indicada a "
+      "\u00faltima execu\u00e7\u00e3o feita do programa.",
+  };
+  std::string utf8;
+  for (const char* line : lines) {
+    if (!utf8.empty()) utf8 += '\r';
+    utf8 += line;
+  }
+  // Latin-1 letters in UTF-8 are two bytes, C2 or C3 then the low bits.
+  std::string latin1;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte == 0xC2 || byte == 0xC3) {
+      const auto next = static_cast<unsigned char>(utf8[++i]);
+      latin1 += static_cast<char>(((byte & 0x03) << 6) | (next & 0x3F));
+    } else {
+      latin1 += utf8[i];
+    }
+  }
+  return latin1;
+}
+
+class RemindersRunTest : public ::testing::Test {
+ protected:
+  RemindersRunTest() {
+    // Not empty, so no last-run report comes before the alerts.
+    platform_.SetFirstArgument("n");
+    platform_.SetClock(At(2024, 5, 17, 10, 30, 0));
+  }
+
+  RunResult Run(const std::string& list) {
+    WriteBytes("dravone.txt", list);
+    return RunWholeProgram(platform_);
+  }
+
+  TempDirectory directory_;
+  ScriptedPlatform platform_;
+};
+
+TEST_F(RemindersRunTest, AlertsEveryMatchingLineInFileOrder) {
+  const RunResult run =
+      Run("0000-00-00 Todos os dias\r\n"
+          "2024-05-18 amanh\xE3\r\n"
+          "0000-05-17 Anos da Ana\r\n"
+          "2024-05-17 Reuni\xE3o & caf\xE9\r\n"
+          "0000-05-17 Anos da Ana\r\n"
+          "0000-12-25 Natal\r\n");
+  EXPECT_EQ(run.exit_code, 0);
+  const std::string moment = "17/05/2024 10:30:00";
+  EXPECT_EQ(BoxTexts(run.events),
+            (std::vector<std::string>{Alert("Todos os dias", moment),
+                                      Alert("Anos da Ana", moment),
+                                      Alert("Reuni\xE3o & caf\xE9", moment),
+                                      Alert("Anos da Ana", moment)}));
+  for (const Event& event : run.events) {
+    if (event.kind == Event::Kind::kMessageBox) {
+      EXPECT_EQ(event.caption, "dravone");
+    }
+  }
+}
+
+TEST_F(RemindersRunTest, EachAlertBeeps400TimesAndShowsTheMomentOfTheAlert) {
+  platform_.QueueClockReadings({At(2024, 5, 17, 23, 59, 58),
+                                At(2024, 5, 17, 23, 59, 59),
+                                At(2024, 5, 18, 0, 0, 0, 500)});
+  const RunResult run = Run("0000-00-17 one\r\n0000-00-17 two\r\n");
+  EXPECT_EQ(Summarize(run.events),
+            "clock open:dravone.tim close:dravone.tim open:dravone.txt "
+            "b300 clock b100 box b300 clock b100 box close:dravone.txt");
+  EXPECT_EQ(BoxTexts(run.events),
+            (std::vector<std::string>{Alert("one", "17/05/2024 23:59:59"),
+                                      Alert("two", "18/05/2024")}));
+}
+
+TEST_F(RemindersRunTest, ReadsEveryKindOfListLineByLine) {
+  const std::string moment = "17/05/2024 10:30:00";
+  struct Case {
+    const char* name;
+    std::string list;
+    std::vector<std::string> alerts;
+  };
+  const std::string long_text(100000, 'x');
+  const Case cases[] = {
+      {"empty", "", {}},
+      {"no line end", "0000-00-00 a", {"a"}},
+      {"CR LF", "0000-00-00 a\r\n0000-00-00 b\r\n", {"a", "b"}},
+      {"lone CR", "0000-00-00 a\r0000-00-00 b\r", {"a", "b"}},
+      {"lone LF", "0000-00-00 a\n2000-01-01 b\n0000-00-00 c\n", {"a", "c"}},
+      {"byte 26",
+       "0000-00-00 a\r\n0000-00-00 b\x1A\r\n0000-00-00 c\r\n",
+       {"a", "b"}},
+      {"long line", "0000-00-00 " + long_text + "\r\n", {long_text}},
+      {"NUL bytes",
+       std::string("0000-00-00 a\0b\r\n", 16),
+       {std::string("a\0b", 3)}},
+      {"byte-order mark",
+       "\xEF\xBB\xBF"
+       "2024-05-17 first\r\n",
+       {"first"}},
+      {"empty and short lines", "\r\n\r\n2024-05\r\n0000-00-0\r\n", {""}},
+      {"lines of 10 and 11", "2024-05-17\r\n2024-05-17 \r\n", {"", ""}},
+      {"shifted fields", "2024-5-17 x\r\n2024-05-17Texto\r\n", {"exto"}},
+  };
+  for (const Case& c : cases) {
+    TempDirectory directory;
+    ScriptedPlatform platform;
+    platform.SetFirstArgument("n");
+    platform.SetClock(At(2024, 5, 17, 10, 30, 0));
+    WriteBytes("dravone.txt", c.list);
+    const RunResult run = RunWholeProgram(platform);
+    EXPECT_EQ(run.exit_code, 0) << c.name;
+    std::vector<std::string> expected;
+    for (const std::string& text : c.alerts) {
+      expected.push_back(Alert(text, moment));
+    }
+    EXPECT_EQ(BoxTexts(run.events), expected) << c.name;
+  }
+}
+
+TEST_F(RemindersRunTest, ShowsTheUsageMessageWhenTheListCannotBeOpened) {
+  const auto expect_usage = [](ScriptedPlatform& platform, const char* why) {
+    platform.SetFirstArgument("n");
+    const RunResult run = RunWholeProgram(platform);
+    EXPECT_EQ(run.exit_code, 1) << why;
+    EXPECT_EQ(BoxTexts(run.events), std::vector<std::string>{UsageMessage()})
+        << why;
+    for (const Event& event : run.events) {
+      EXPECT_NE(event.kind, Event::Kind::kBeep) << why;
+    }
+  };
+  ScriptedPlatform missing;
+  expect_usage(missing, "missing");
+  // The record was rewritten before, so the next start reports this one.
+  EXPECT_NE(ReadBytes("dravone.tim"), "<missing>");
+
+  std::filesystem::create_directory("dravone.txt");
+  ScriptedPlatform directory;
+  expect_usage(directory, "a directory");
+  std::filesystem::remove("dravone.txt");
+
+  WriteBytes("dravone.txt", "0000-00-00 a\r\n");
+  ScriptedPlatform denied;
+  // The record's open comes first.
+  denied.FailFileCall(FileCall::kOpenForReading, 2, 5);
+  expect_usage(denied, "access denied");
+}
+
+TEST_F(RemindersRunTest, OnlyTheExactParameterQuestionMarkAsksForUsage) {
+  WriteBytes("dravone.txt", "0000-00-00 a\r\n");
+  platform_.SetFirstArgument("?");
+  const RunResult asked = RunWholeProgram(platform_);
+  EXPECT_EQ(asked.exit_code, 1);
+  EXPECT_EQ(BoxTexts(asked.events), std::vector<std::string>{UsageMessage()});
+
+  for (const char* parameter : {"??", "/?", "n", "x"}) {
+    ScriptedPlatform platform;
+    platform.SetFirstArgument(parameter);
+    const RunResult run = RunWholeProgram(platform);
+    EXPECT_EQ(run.exit_code, 0) << parameter;
+    EXPECT_EQ(BoxTexts(run.events).size(), 1u) << parameter;
+  }
+}
+
+TEST_F(RemindersRunTest, AReadErrorKeepsTheAlertsShownAndEndsWithTheReport) {
+  // The second line runs past the first block, so the second read fails
+  // after the first alert.
+  std::string list = "0000-00-00 first\r\n";
+  list += std::string(TextFile::kReadBlockSize, '#');
+  platform_.FailFileCall(FileCall::kRead, 2, 1117);
+  const RunResult run = Run(list + "\r\n0000-00-00 never\r\n");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(BoxTexts(run.events).size(), 1u);
+  ASSERT_EQ(run.events.back().kind, Event::Kind::kErrorBox);
+  EXPECT_NE(run.events.back().text.find("\nI/O error 1117."),
+            std::string::npos);
+}
+
+TEST_F(RemindersRunTest, MatchesTheStartDateEvenWhenTheDayChangesMeanwhile) {
+  platform_.QueueClockReadings({At(2024, 5, 17, 23, 59, 59),
+                                At(2024, 5, 17, 23, 59, 59),
+                                At(2024, 5, 18, 0, 5, 0)});
+  const RunResult run =
+      Run("2024-05-17 first\r\n2024-05-17 second\r\n2024-05-18 third\r\n");
+  EXPECT_EQ(BoxTexts(run.events),
+            (std::vector<std::string>{Alert("first", "17/05/2024 23:59:59"),
+                                      Alert("second", "18/05/2024 00:05:00")}));
+}
+
+}  // namespace

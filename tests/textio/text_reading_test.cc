@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/scripted_platform.h"
+#include "support/temp_directory.h"
+#include "textio/io_error.h"
+#include "textio/text_file.h"
+
+namespace {
+
+using testing_support::FileCall;
+using testing_support::ScriptedPlatform;
+using testing_support::TempDirectory;
+using testing_support::WriteBytes;
+
+using Lines = std::vector<std::string>;
+
+class TextReadingTest : public ::testing::Test {
+ protected:
+  TextReadingTest() {
+    platform::SetPlatform(&platform_);
+    TakeIoError();
+  }
+  ~TextReadingTest() override {
+    if (file_.state != TextFile::State::kClosed) CloseTextFile(file_);
+  }
+
+  void Open(const std::string& bytes) {
+    WriteBytes("data.txt", bytes);
+    OpenForReading(file_, "data.txt");
+    ASSERT_EQ(TakeIoError(), 0);
+  }
+
+  // Every line up to the end of the file, as the reminder list reads them.
+  std::vector<std::string> ReadAllLines() {
+    std::vector<std::string> lines;
+    while (!AtEndOfFile(file_)) {
+      lines.push_back(ReadTextLine(file_));
+      SkipLineEnd(file_);
+    }
+    return lines;
+  }
+
+  TempDirectory directory_;
+  ScriptedPlatform platform_;
+  TextFile file_;
+};
+
+TEST_F(TextReadingTest, CutsLinesAtEveryKindOfLineEnd) {
+  struct Case {
+    std::string bytes;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\rb", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"a\r\n\r\n", {"a", ""}},
+      {"\r\n", {""}},
+      {std::string("a\tb\0c\r\n", 7), {std::string("a\tb\0c", 5)}},
+      {"a\r\nb\x1A"
+       "c\r\nd\r\n",
+       {"a", "b"}},
+      {"\x1A"
+       "abc",
+       {}},
+  };
+  for (const Case& c : cases) {
+    Open(c.bytes);
+    EXPECT_EQ(ReadAllLines(), c.lines) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(TakeIoError(), 0);
+    CloseTextFile(file_);
+  }
+}
+
+TEST_F(TextReadingTest, ByteTwentySixEndsTheFileForEveryLaterRead) {
+  Open("12 \x1A 34\r\n");
+  EXPECT_EQ(ReadNumber(file_), 12);
+  EXPECT_EQ(ReadNumber(file_), 0);
+  EXPECT_TRUE(AtEndOfFile(file_));
+  EXPECT_EQ(ReadTextLine(file_), "");
+  EXPECT_EQ(TakeIoError(), 0);
+}
+
+TEST_F(TextReadingTest, ReadsLinesLongerThanABlockWhole) {
+  const std::string line(TextFile::kReadBlockSize * 2 + 17, 'x');
+  Open(line + "\r\n" + "short");
+  EXPECT_EQ(ReadAllLines(), (Lines{line, "short"}));
+}
+
+TEST_F(TextReadingTest, CrLfSplitAcrossBlocksIsOneLineEnd) {
+  const std::string first(TextFile::kReadBlockSize - 1, 'a');
+  Open(first + "\r\nb");
+  EXPECT_EQ(ReadAllLines(), (Lines{first, "b"}));
+}
+
+TEST_F(TextReadingTest, ReadsNumbersAcrossBlanksTabsAndLines) {
+  Open("2024\t5\r\n\r\n  17\x01 +7 007 $1F -0\r\nrest");
+  const std::vector<std::int32_t> expected = {2024, 5, 17, 7, 7, 31, 0};
+  for (const std::int32_t value : expected) EXPECT_EQ(ReadNumber(file_), value);
+  SkipLineEnd(file_);
+  EXPECT_EQ(TakeIoError(), 0);
+  EXPECT_EQ(ReadTextLine(file_), "rest");
+}
+
+TEST_F(TextReadingTest, NumbersPastTheEndAreZeroWithoutError) {
+  Open("2024 5 17\r\n");
+  EXPECT_EQ(ReadNumber(file_), 2024);
+  EXPECT_EQ(ReadNumber(file_), 5);
+  EXPECT_EQ(ReadNumber(file_), 17);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ReadNumber(file_), 0);
+  SkipLineEnd(file_);
+  EXPECT_EQ(TakeIoError(), 0);
+}
+
+TEST_F(TextReadingTest, AnInvalidTokenStores106AndLeavesTheLineEnd) {
+  Open("12abc\r\nnext");
+  ReadNumber(file_);
+  EXPECT_EQ(TakeIoError(), 106);
+  SkipLineEnd(file_);
+  EXPECT_EQ(ReadTextLine(file_), "next");
+}
+
+TEST_F(TextReadingTest, TokensAreAtMost32Characters) {
+  const std::string digits = "00000000000000000000000000000001";  // 32
+  Open(digits + "00000002 5");
+  EXPECT_EQ(ReadNumber(file_), 1);
+  EXPECT_EQ(ReadNumber(file_), 2);
+  EXPECT_EQ(ReadNumber(file_), 5);
+  EXPECT_EQ(TakeIoError(), 0);
+}
+
+TEST_F(TextReadingTest, SkipsAByteOrderMarkOnlyAtTheStart) {
+  Open(
+      "\xEF\xBB\xBF"
+      "a\r\n\xEF\xBB\xBF"
+      "b");
+  SkipByteOrderMark(file_);
+  EXPECT_EQ(ReadAllLines(), (Lines{"a",
+                                   "\xEF\xBB\xBF"
+                                   "b"}));
+  CloseTextFile(file_);
+  Open(
+      "\xEF\xBB"
+      "c");
+  SkipByteOrderMark(file_);
+  EXPECT_EQ(ReadAllLines(), (Lines{"\xEF\xBB"
+                                   "c"}));
+}
+
+TEST_F(TextReadingTest, ReadsOnAFileNotOpenForReadingStore104) {
+  EXPECT_EQ(ReadNumber(file_), 0);
+  EXPECT_EQ(TakeIoError(), 104);
+  EXPECT_EQ(ReadTextLine(file_), "");
+  EXPECT_EQ(TakeIoError(), 104);
+  SkipLineEnd(file_);
+  EXPECT_EQ(TakeIoError(), 104);
+  EXPECT_TRUE(AtEndOfFile(file_));
+  EXPECT_EQ(TakeIoError(), 104);
+
+  CreateForWriting(file_, "out.txt");
+  EXPECT_TRUE(AtEndOfFile(file_));
+  EXPECT_EQ(TakeIoError(), 104);
+}
+
+TEST_F(TextReadingTest, AFailedReadStoresItsNumberAndALaterReadTriesAgain) {
+  platform_.FailFileCall(FileCall::kRead, 1, 1117);
+  Open("a\r\nb\r\n");
+  EXPECT_TRUE(AtEndOfFile(file_));
+  EXPECT_EQ(TakeIoError(), 1117);
+  EXPECT_EQ(ReadAllLines(), (Lines{"a", "b"}));
+}
+
+}  // namespace

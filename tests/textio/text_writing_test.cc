@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "support/scripted_platform.h"
+#include "support/temp_directory.h"
+#include "textio/io_error.h"
+#include "textio/text_file.h"
+
+namespace {
+
+using testing_support::FileCall;
+using testing_support::ReadBytes;
+using testing_support::ScriptedPlatform;
+using testing_support::TempDirectory;
+using testing_support::WriteBytes;
+
+class TextWritingTest : public ::testing::Test {
+ protected:
+  TextWritingTest() {
+    platform::SetPlatform(&platform_);
+    TakeIoError();
+  }
+  ~TextWritingTest() override {
+    if (file_.state != TextFile::State::kClosed) CloseTextFile(file_);
+  }
+
+  TempDirectory directory_;
+  ScriptedPlatform platform_;
+  TextFile file_;
+};
+
+TEST_F(TextWritingTest, WritesPlainDecimalNumbersAndCrLf) {
+  WriteBytes("out.txt", "previous contents that must go");
+  CreateForWriting(file_, "out.txt");
+  EXPECT_EQ(ReadBytes("out.txt"), "");
+  WriteNumber(file_, 2024);
+  WriteCharacter(file_, ' ');
+  WriteNumber(file_, 5);
+  WriteCharacter(file_, ' ');
+  WriteNumber(file_, 0);
+  WriteCharacter(file_, ' ');
+  WriteNumber(file_, -12);
+  WriteLineEnd(file_);
+  CloseTextFile(file_);
+  EXPECT_EQ(TakeIoError(), 0);
+  EXPECT_EQ(ReadBytes("out.txt"), "2024 5 0 -12\r\n");
+}
+
+TEST_F(TextWritingTest, HoldsBytesUntilTheBufferFillsOrTheFileCloses) {
+  CreateForWriting(file_, "out.txt");
+  for (int i = 0; i < 128; ++i) WriteCharacter(file_, 'a');
+  EXPECT_EQ(ReadBytes("out.txt"), "");
+  WriteCharacter(file_, 'b');
+  EXPECT_EQ(ReadBytes("out.txt"), std::string(128, 'a'));
+  CloseTextFile(file_);
+  EXPECT_EQ(ReadBytes("out.txt"), std::string(128, 'a') + "b");
+  EXPECT_EQ(TakeIoError(), 0);
+}
+
+TEST_F(TextWritingTest, WritesOnAFileNotOpenForWritingChainTheirErrors) {
+  WriteNumber(file_, 1);
+  EXPECT_EQ(TakeIoError(), 105);
+  WriteCharacter(file_, 'x');
+  EXPECT_EQ(TakeIoError(), 105);
+  WriteLineEnd(file_);
+  EXPECT_EQ(TakeIoError(), 103);
+
+  WriteBytes("in.txt", "x");
+  OpenForReading(file_, "in.txt");
+  WriteLineEnd(file_);
+  EXPECT_EQ(TakeIoError(), 105);
+}
+
+TEST_F(TextWritingTest, AFailedFlushAtCloseLosesTheBytesAndKeepsTheFileOpen) {
+  platform_.FailFileCall(FileCall::kWrite, 1, 112);
+  CreateForWriting(file_, "out.txt");
+  WriteNumber(file_, 2024);
+  CloseTextFile(file_);
+  EXPECT_EQ(TakeIoError(), 112);
+  EXPECT_EQ(file_.state, TextFile::State::kWriting);
+  CloseTextFile(file_);
+  EXPECT_EQ(TakeIoError(), 0);
+  EXPECT_EQ(ReadBytes("out.txt"), "");
+}
+
+TEST_F(TextWritingTest, AFailedWriteOfAFullBufferStoresItsNumber) {
+  platform_.FailFileCall(FileCall::kWrite, 1, 112);
+  CreateForWriting(file_, "out.txt");
+  for (int i = 0; i < 129; ++i) WriteCharacter(file_, 'a');
+  EXPECT_EQ(TakeIoError(), 112);
+  CloseTextFile(file_);
+  EXPECT_EQ(TakeIoError(), 0);
+  EXPECT_EQ(ReadBytes("out.txt"), "a");
+}
+
+TEST_F(TextWritingTest, AFailedReleaseStoresItsNumberAndClosesTheFile) {
+  platform_.FailFileCall(FileCall::kClose, 1, 1117);
+  CreateForWriting(file_, "out.txt");
+  WriteNumber(file_, 7);
+  CloseTextFile(file_);
+  EXPECT_EQ(TakeIoError(), 1117);
+  EXPECT_EQ(file_.state, TextFile::State::kClosed);
+  EXPECT_EQ(ReadBytes("out.txt"), "7");
+}
+
+}  // namespace
