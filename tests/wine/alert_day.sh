@@ -6,7 +6,7 @@
 
 long='Levar o carro à revisão dos 30000 km, marcar a inspeção periódica, pedir o orçamento dos pneus e confirmar a data com a oficina antes das férias de verão'
 {
-  printf '0000-05-17 Aniversário da Inês && do Zé: &levar o bolo\r\n'
+  printf '0000-05-17 &Levar o bolo de aniversário da Inês && do Zé\r\n'
   printf '2024-05-18 Amanhã\r\n'
   # Windows-1252 bytes, as an old editor saves them.
   printf '0000-00-17 Pagar a renda e a conta da \341gua at\351 \340s 18h\r\n'
@@ -14,11 +14,11 @@ long='Levar o carro à revisão dos 30000 km, marcar a inspeção periódica, pe
 } >dravone.txt
 
 start_dravone '2024-05-17 10:00:00'
-close_box Dravone "${SCREENSHOT_DIR:-.}/windows-alert.png"
+close_box dravone "${SCREENSHOT_DIR:-.}/windows-alert.png"
 expect_text " *** Software Quarnel ***
  Tem a seguinte mensagem:
 
-Aniversário da Inês && do Zé: &levar o bolo
+&Levar o bolo de aniversário da Inês && do Zé
 
        Avisado em: 
 17/05/2024 10:00:00
@@ -26,7 +26,7 @@ Aniversário da Inês && do Zé: &levar o bolo
 expect_line 'icons 0'
 expect_line 'buttons OK'
 
-close_box Dravone
+close_box dravone
 expect_text " *** Software Quarnel ***
  Tem a seguinte mensagem:
 
@@ -36,7 +36,7 @@ Pagar a renda e a conta da água até às 18h
 17/05/2024 10:00:00
 "
 
-close_box Dravone
+close_box dravone
 grep -qxF "$long" box_text.txt || fail "long reminder not shown: $(cat box.txt)"
 # shellcheck disable=SC2046
 set -- $(sed -n 's/^frame //p; s/^screen //p' box.txt)

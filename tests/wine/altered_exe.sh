@@ -12,7 +12,7 @@ DRAVONE_EXE=$work/dravone.exe
 
 printf '0000-00-00 Todos os dias\r\n' >dravone.txt
 start_dravone '2024-05-17 10:00:00'
-close_box Dravone
+close_box dravone
 expect_text " *** Software Quarnel ***
  O programa foi alterado."
 expect_exit 1

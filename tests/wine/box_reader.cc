@@ -7,10 +7,9 @@
 //   buttons TEXT...
 //   text
 // followed by the text of its text control, each CR LF written as LF.
-#include <windows.h>
-
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <string>
@@ -68,9 +67,9 @@ std::string Utf8(const std::wstring& text) {
       lines.push_back(text[i]);
     }
   }
-  const int size =
-      WideCharToMultiByte(CP_UTF8, 0, lines.data(), static_cast<int>(lines.size()),
-                          nullptr, 0, nullptr, nullptr);
+  const int size = WideCharToMultiByte(CP_UTF8, 0, lines.data(),
+                                       static_cast<int>(lines.size()), nullptr,
+                                       0, nullptr, nullptr);
   std::string out(size > 0 ? size : 0, '\0');
   WideCharToMultiByte(CP_UTF8, 0, lines.data(), static_cast<int>(lines.size()),
                       out.data(), size, nullptr, nullptr);

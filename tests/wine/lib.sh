@@ -46,6 +46,8 @@ visible_boxes() {
 # close_box CAPTION [SCREENSHOT]: waits for the box, keeps what it shows in
 # box.txt (see box_reader.cc) and its text alone in box_text.txt, saves a
 # picture of it when asked, closes it with Return and waits until it is gone.
+# The program's own boxes have the caption "dravone": the title taken from
+# the file name dravone.exe.
 close_box() {
   id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" \
     2>/dev/null | head -n 1) || true
@@ -69,7 +71,7 @@ close_box() {
 # box nobody closes, and checks its exit code.
 expect_exit() {
   while kill -0 "$program_pid" 2>/dev/null; do
-    if [ -n "$(visible_boxes 'Dravone')$(visible_boxes 'Application Error')" ]
+    if [ -n "$(visible_boxes dravone)$(visible_boxes 'Application Error')" ]
     then
       fail "an unexpected box came up"
     fi

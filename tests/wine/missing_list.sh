@@ -4,7 +4,7 @@
 . "$(dirname "$0")/lib.sh"
 
 start_dravone '2024-05-17 10:00:00'
-close_box Dravone
+close_box dravone
 grep -qxF ' Nao pode abrir o ficheiro: dravone.txt.' box_text.txt ||
   fail "not the usage message: $(cat box_text.txt)"
 expect_exit 1

@@ -6,7 +6,7 @@
 printf '2024-12-25 Natal\r\n' >dravone.txt
 printf '2024 5 17\r\n' >dravone.tim
 start_dravone '2024-05-18 09:05:03'
-close_box Dravone
+close_box dravone
 expect_text " *** Software Quarnel ***
  Este programa foi antes executado em: 2024-5-17- às 0:0:0:0"
 expect_line 'icons 0'

@@ -6,7 +6,7 @@
 printf '0000-00-00 Todos os dias\r\n' >dravone.txt
 printf '2024 5 17 8 0 0 0\r\n' >dravone.tim
 start_dravone '2024-05-18 09:05:03' '?'
-close_box Dravone
+close_box dravone
 expect_text "********* Software Quarnel *********
  Nao pode abrir o ficheiro: dravone.txt.
  Deve criar este ficheiro com o processador NOTEPAD ou WORDPAD para controlo das mensagens, com o seguinte formato: 
