@@ -1,0 +1,45 @@
+# Shared by the end-to-end tests: run the real program in a scratch folder
+# and compare what it did.
+set -u
+
+DRAVONE=${DRAVONE:?set DRAVONE to the program under test}
+failures=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch" || exit 1
+
+# Plain mode: no display, no terminal.
+unset DISPLAY WAYLAND_DISPLAY
+export LC_ALL=C TZ=UTC
+
+# run DATE [ARG...]: starts $PROGRAM (default $DRAVONE) on a frozen clock; sets $output
+# (standard output without BEL bytes), $bells and $status.
+run() {
+  local date=$1
+  shift
+  local raw
+  raw=$(faketime -f "$date" "${PROGRAM:-$DRAVONE}" "$@" </dev/null; echo "~$?")
+  status=${raw##*~}
+  raw=${raw%~*}
+  bells=$(printf '%s' "$raw" | tr -cd '\a' | wc -c)
+  output=$(printf '%s' "$raw" | tr -d '\a')
+}
+
+expect() {
+  local what=$1 actual=$2 expected=$3
+  if [ "$actual" != "$expected" ]; then
+    printf 'FAIL %s\n  expected: %q\n  actual:   %q\n' "$what" "$expected" "$actual"
+    failures=$((failures + 1))
+  fi
+}
+
+# The file's bytes, with CR shown as \r.
+bytes() { sed 's/\r/\\r/g' "$1" 2>/dev/null || echo "<missing>"; }
+
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+  fi
+  echo "all checks passed"
+}
