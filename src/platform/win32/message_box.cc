@@ -71,8 +71,9 @@ HFONT CreateMessageFont() {
   return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
-// Sizes the text to at most half the primary screen's width, puts the
-// button under it and centres the box on the primary screen.
+// Sizes the text to at most half the primary screen's width (a single word
+// longer than that widens the box rather than being cut), puts the button
+// under it and centres the box on the primary screen.
 void LayOut(HWND dialog, const BoxContent& content) {
   const HWND text = GetDlgItem(dialog, kTextId);
   const HWND button = GetDlgItem(dialog, IDOK);
