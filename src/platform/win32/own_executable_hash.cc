@@ -2,7 +2,7 @@
 // windows.h first: bcrypt.h needs its types.
 #include <bcrypt.h>
 
-#include <vector>
+#include <limits>
 
 #include "platform/win32/win32.h"
 
@@ -24,65 +24,58 @@ std::wstring OwnPath() {
   }
 }
 
-// Closes what it holds on every way out of HashOwnExecutable.
-struct HashResources {
+// The own file mapped for reading; released on every way out.
+struct MappedFile {
   HANDLE file = INVALID_HANDLE_VALUE;
-  BCRYPT_ALG_HANDLE algorithm = nullptr;
-  BCRYPT_HASH_HANDLE hash = nullptr;
-  ~HashResources() {
-    if (hash != nullptr) BCryptDestroyHash(hash);
-    if (algorithm != nullptr) BCryptCloseAlgorithmProvider(algorithm, 0);
+  HANDLE mapping = nullptr;
+  const unsigned char* bytes = nullptr;
+  unsigned long long size = 0;
+  ~MappedFile() {
+    if (bytes != nullptr) UnmapViewOfFile(bytes);
+    if (mapping != nullptr) CloseHandle(mapping);
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
   }
-};
-
-bool ReadExactly(HANDLE file, char* buffer, DWORD size) {
-  while (size > 0) {
-    DWORD got = 0;
-    if (!ReadFile(file, buffer, size, &got, nullptr) || got == 0) return false;
-    buffer += got;
-    size -= got;
+  bool Map(const std::wstring& path) {
+    file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                       OPEN_EXISTING, 0, nullptr);
+    LARGE_INTEGER length;
+    if (file == INVALID_HANDLE_VALUE || !GetFileSizeEx(file, &length)) {
+      return false;
+    }
+    size = static_cast<unsigned long long>(length.QuadPart);
+    mapping = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    if (mapping == nullptr) return false;
+    bytes = static_cast<const unsigned char*>(
+        MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0));
+    return bytes != nullptr;
   }
-  return true;
-}
+};
 
 }  // namespace
 
 bool HashOwnExecutable(std::size_t trailer_size, Sha256Digest* digest,
                        std::string* trailer) {
-  HashResources r;
   const std::wstring path = OwnPath();
-  if (path.empty()) return false;
-  r.file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                       OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  LARGE_INTEGER file_size;
-  if (r.file == INVALID_HANDLE_VALUE || !GetFileSizeEx(r.file, &file_size) ||
-      static_cast<unsigned long long>(file_size.QuadPart) < trailer_size) {
+  MappedFile own;
+  if (path.empty() || !own.Map(path) || own.size < trailer_size ||
+      own.size - trailer_size > std::numeric_limits<ULONG>::max()) {
     return false;
   }
+  const unsigned long long hashed = own.size - trailer_size;
+  BCRYPT_ALG_HANDLE sha256 = nullptr;
   if (!BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(
-          &r.algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0)) ||
-      !BCRYPT_SUCCESS(
-          BCryptCreateHash(r.algorithm, &r.hash, nullptr, 0, nullptr, 0, 0))) {
+          &sha256, BCRYPT_SHA256_ALGORITHM, nullptr, 0))) {
     return false;
   }
-  unsigned long long left = file_size.QuadPart - trailer_size;
-  std::vector<char> block(64 * 1024);
-  while (left > 0) {
-    const DWORD size =
-        static_cast<DWORD>(left < block.size() ? left : block.size());
-    if (!ReadExactly(r.file, block.data(), size) ||
-        !BCRYPT_SUCCESS(BCryptHashData(
-            r.hash, reinterpret_cast<PUCHAR>(block.data()), size, 0))) {
-      return false;
-    }
-    left -= size;
-  }
-  trailer->assign(trailer_size, '\0');
-  return ReadExactly(r.file, trailer->data(),
-                     static_cast<DWORD>(trailer_size)) &&
-         BCRYPT_SUCCESS(BCryptFinishHash(
-             r.hash, digest->data(), static_cast<ULONG>(digest->size()), 0));
+  const bool hashed_ok = BCRYPT_SUCCESS(
+      BCryptHash(sha256, nullptr, 0, const_cast<PUCHAR>(own.bytes),
+                 static_cast<ULONG>(hashed), digest->data(),
+                 static_cast<ULONG>(digest->size())));
+  BCryptCloseAlgorithmProvider(sha256, 0);
+  if (!hashed_ok) return false;
+  trailer->assign(reinterpret_cast<const char*>(own.bytes) + hashed,
+                  trailer_size);
+  return true;
 }
 
 }  // namespace platform::win32
