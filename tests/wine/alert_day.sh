@@ -1,7 +1,8 @@
 #!/bin/sh
 # On a day with reminders due, each matching line is alerted in file order,
 # its accents shown right whether the list is UTF-8 or Windows-1252, and a
-# long reminder wraps in a box centred on the screen.
+# long reminder wraps in a box centred on the screen. Return, Escape and
+# the close command each end a box.
 . "$(dirname "$0")/lib.sh"
 
 long='Levar o carro à revisão dos 30000 km, marcar a inspeção periódica, pedir o orçamento dos pneus e confirmar a data com a oficina antes das férias de verão'
@@ -26,7 +27,7 @@ expect_text " *** Software Quarnel ***
 expect_line 'icons 0'
 expect_line 'buttons OK'
 
-close_box dravone
+close_keys=Escape close_box dravone
 expect_text " *** Software Quarnel ***
  Tem a seguinte mensagem:
 
@@ -36,7 +37,7 @@ Pagar a renda e a conta da água até às 18h
 17/05/2024 10:00:00
 "
 
-close_box dravone
+close_keys=alt+F4 close_box dravone
 grep -qxF "$long" box_text.txt || fail "long reminder not shown: $(cat box.txt)"
 # shellcheck disable=SC2046
 set -- $(sed -n 's/^frame //p; s/^screen //p' box.txt)

@@ -9,7 +9,8 @@ set -eu
 : "${WINEPREFIX:?run through tests/wine/session}"
 : "${DISPLAY:?run through tests/wine/session}"
 # The alert's date and time follow the regional settings, which Wine takes
-# from the locale; the frozen clock is local time.
+# from the locale (the session's, see tests/wine/session); the frozen clock
+# is local time.
 export LC_ALL=pt_PT.UTF-8 TZ=UTC WINEDEBUG=-all
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/dravone-e2e.XXXXXX")
@@ -45,7 +46,8 @@ visible_boxes() {
 
 # close_box CAPTION [SCREENSHOT]: waits for the box, keeps what it shows in
 # box.txt (see box_reader.cc) and its text alone in box_text.txt, saves a
-# picture of it when asked, closes it with Return and waits until it is gone.
+# picture of it when asked, closes it with the keys in $close_keys (Return
+# unless set) and waits until it is gone.
 # The program's own boxes have the caption "dravone": the title taken from
 # the file name dravone.exe.
 close_box() {
@@ -58,7 +60,7 @@ close_box() {
     mkdir -p "$(dirname "$2")"
     import -window "$id" "$2"
   fi
-  xdotool windowfocus --sync "$id" key Return
+  xdotool windowfocus --sync "$id" key "${close_keys:-Return}"
   tries=0
   while visible_boxes "$1" | grep -qx "$id"; do
     tries=$((tries + 1))
