@@ -7,21 +7,24 @@ namespace {
 
 platform::Platform& Os() { return platform::CurrentPlatform(); }
 
-void CloseIfOpen(TextFile& file) {
+// Closes the file if it is open, then opens `name` with `open`, a file
+// call of the platform. False, with the error stored and the file closed,
+// when that fails.
+template <typename OpenCall>
+bool Reopen(TextFile& file, const std::string& name, OpenCall open) {
   if (file.state != TextFile::State::kClosed) CloseTextFile(file);
+  file.name = name;
+  const int error = (Os().*open)(name, &file.handle);
+  if (error == 0) return true;
+  file.state = TextFile::State::kClosed;
+  StoreIoError(error);
+  return false;
 }
 
 }  // namespace
 
 void OpenForReading(TextFile& file, const std::string& name) {
-  CloseIfOpen(file);
-  file.name = name;
-  const int error = Os().OpenForReading(name, &file.handle);
-  if (error != 0) {
-    file.state = TextFile::State::kClosed;
-    StoreIoError(error);
-    return;
-  }
+  if (!Reopen(file, name, &platform::Platform::OpenForReading)) return;
   if (!file.block) file.block.reset(new char[TextFile::kReadBlockSize]);
   file.state = TextFile::State::kReading;
   file.block_position = 0;
@@ -31,14 +34,7 @@ void OpenForReading(TextFile& file, const std::string& name) {
 }
 
 void CreateForWriting(TextFile& file, const std::string& name) {
-  CloseIfOpen(file);
-  file.name = name;
-  const int error = Os().CreateForWriting(name, &file.handle);
-  if (error != 0) {
-    file.state = TextFile::State::kClosed;
-    StoreIoError(error);
-    return;
-  }
+  if (!Reopen(file, name, &platform::Platform::CreateForWriting)) return;
   file.state = TextFile::State::kWriting;
   file.waiting_count = 0;
 }

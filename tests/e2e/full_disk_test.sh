@@ -6,7 +6,7 @@
 mkdir disk
 mount -t tmpfs -o size=64k tmpfs disk 2>/dev/null ||
   { echo "cannot mount a small file system here"; exit 77; }
-trap 'umount "$scratch/disk"; rm -rf "$scratch"' EXIT
+trap 'cd / && umount "$scratch/disk"; rm -rf "$scratch"' EXIT
 cd disk
 printf '0000-00-00 every day\r\n' >dravone.txt
 dd if=/dev/zero of=filler bs=4k status=none 2>/dev/null

@@ -6,6 +6,7 @@
 
 #include "support/scripted_platform.h"
 #include "support/temp_directory.h"
+#include "support/text_file_fixture.h"
 #include "textio/io_error.h"
 
 namespace {
@@ -13,20 +14,9 @@ namespace {
 using testing_support::FileCall;
 using testing_support::ReadBytes;
 using testing_support::ScriptedPlatform;
-using testing_support::TempDirectory;
 using testing_support::WriteBytes;
 
-class TextFileTest : public ::testing::Test {
- protected:
-  TextFileTest() {
-    platform::SetPlatform(&platform_);
-    TakeIoError();
-  }
-
-  TempDirectory directory_;
-  ScriptedPlatform platform_;
-  TextFile file_;
-};
+using TextFileTest = testing_support::TextFileFixture;
 
 TEST_F(TextFileTest, OpenForReadingGivesTheCauseOfAFailure) {
   std::filesystem::create_directory("folder");

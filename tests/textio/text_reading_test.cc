@@ -5,28 +5,19 @@
 
 #include "support/scripted_platform.h"
 #include "support/temp_directory.h"
+#include "support/text_file_fixture.h"
 #include "textio/io_error.h"
 #include "textio/text_file.h"
 
 namespace {
 
 using testing_support::FileCall;
-using testing_support::ScriptedPlatform;
-using testing_support::TempDirectory;
 using testing_support::WriteBytes;
 
 using Lines = std::vector<std::string>;
 
-class TextReadingTest : public ::testing::Test {
+class TextReadingTest : public testing_support::TextFileFixture {
  protected:
-  TextReadingTest() {
-    platform::SetPlatform(&platform_);
-    TakeIoError();
-  }
-  ~TextReadingTest() override {
-    if (file_.state != TextFile::State::kClosed) CloseTextFile(file_);
-  }
-
   void Open(const std::string& bytes) {
     WriteBytes("data.txt", bytes);
     OpenForReading(file_, "data.txt");
@@ -42,10 +33,6 @@ class TextReadingTest : public ::testing::Test {
     }
     return lines;
   }
-
-  TempDirectory directory_;
-  ScriptedPlatform platform_;
-  TextFile file_;
 };
 
 TEST_F(TextReadingTest, CutsLinesAtEveryKindOfLineEnd) {

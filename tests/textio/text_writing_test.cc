@@ -2,6 +2,7 @@
 
 #include "support/scripted_platform.h"
 #include "support/temp_directory.h"
+#include "support/text_file_fixture.h"
 #include "textio/io_error.h"
 #include "textio/text_file.h"
 
@@ -9,24 +10,9 @@ namespace {
 
 using testing_support::FileCall;
 using testing_support::ReadBytes;
-using testing_support::ScriptedPlatform;
-using testing_support::TempDirectory;
 using testing_support::WriteBytes;
 
-class TextWritingTest : public ::testing::Test {
- protected:
-  TextWritingTest() {
-    platform::SetPlatform(&platform_);
-    TakeIoError();
-  }
-  ~TextWritingTest() override {
-    if (file_.state != TextFile::State::kClosed) CloseTextFile(file_);
-  }
-
-  TempDirectory directory_;
-  ScriptedPlatform platform_;
-  TextFile file_;
-};
+using TextWritingTest = testing_support::TextFileFixture;
 
 TEST_F(TextWritingTest, WritesPlainDecimalNumbersAndCrLf) {
   WriteBytes("out.txt", "previous contents that must go");

@@ -1,0 +1,24 @@
+#ifndef DRAVONE_PLATFORM_CONSOLE_TERMINAL_BOX_H_
+#define DRAVONE_PLATFORM_CONSOLE_TERMINAL_BOX_H_
+
+#include <string>
+
+#include "platform/box_backend.h"
+
+namespace platform {
+
+// Boxes drawn on the terminal of standard output, for a session without a
+// display; each waits for Enter or Escape on standard input. A beep is one
+// BEL byte.
+class TerminalBox final : public BoxBackend {
+ public:
+  void Beep() override;
+  void ShowMessageBox(const std::string& caption,
+                      const std::string& text) override;
+  void ShowErrorBox(const std::string& caption,
+                    const std::string& text) override;
+};
+
+}  // namespace platform
+
+#endif  // DRAVONE_PLATFORM_CONSOLE_TERMINAL_BOX_H_

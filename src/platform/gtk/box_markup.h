@@ -1,0 +1,16 @@
+#ifndef DRAVONE_PLATFORM_GTK_BOX_MARKUP_H_
+#define DRAVONE_PLATFORM_GTK_BOX_MARKUP_H_
+
+#include <string>
+
+namespace platform::gtk {
+
+// Pango markup for a box text given as the program's bytes: decoded, each
+// CR, LF or CR LF one line break, escaped so nothing in it is read as markup.
+// With `ampersand_rule`, a single "&" underlines the next character and
+// "&&" shows one "&"; without it every "&" is shown.
+std::string BoxTextMarkup(const std::string& bytes, bool ampersand_rule);
+
+}  // namespace platform::gtk
+
+#endif  // DRAVONE_PLATFORM_GTK_BOX_MARKUP_H_

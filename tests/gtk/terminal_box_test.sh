@@ -1,0 +1,72 @@
+#!/bin/bash
+# Without a display but on a terminal, the program draws its boxes on the
+# terminal and waits for Enter or Escape before it goes on.
+# Usage: terminal_box_test.sh PROGRAM
+set -euo pipefail
+program=$1
+scratch=$(mktemp -d)
+socket=dravone-test-$$
+
+# Ends the program first, should it still wait for a key, so faketime
+# removes its shared memory and semaphore; then the test's own tmux server.
+cleanup() {
+  local shell faketime
+  shell=$(tmux -L "$socket" list-panes -t boxes -F '#{pane_pid}' 2>/dev/null) ||
+    true
+  if [ -n "$shell" ]; then
+    for faketime in $(pgrep -P "$shell" faketime); do
+      kill $(pgrep -P "$faketime") 2>/dev/null || true
+    done
+    sleep 0.2
+  fi
+  tmux -L "$socket" kill-server 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${screen:-}" ] && printf '%s\n' "$screen" >&2
+  exit 1
+}
+
+# What the terminal shows, with its underlines as escapes.
+capture() {
+  screen=$(tmux -L "$socket" capture-pane -p -e -t boxes)
+}
+
+# Waits until the terminal shows $1 boxes' buttons.
+wait_for_buttons() {
+  for _ in $(seq 200); do
+    capture
+    [ "$(grep -c '\[ OK \]' <<<"$screen")" -ge "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "no box number $1"
+}
+
+cd "$scratch"
+printf '0000-00-00 %s\r\n' $'Um \x1b[31mvermelho &x' Dois >dravone.txt
+tmux -L "$socket" -f /dev/null new-session -d -s boxes -x 100 -y 40 \
+  "env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C \
+   faketime -f '2024-03-05 10:20:30' '$program'; echo \$? >exit-code; sleep 600"
+
+wait_for_buttons 1
+grep -q '^+- dravone -' <<<"$screen" || fail "no caption"
+grep -qF '|  Um ^[[31mvermelho ' <<<"$screen" || fail "escape not in caret form"
+grep -q $'\x1b\\[4mx' <<<"$screen" || fail "x not underlined"
+sleep 0.5
+capture
+[ "$(grep -c '\[ OK \]' <<<"$screen")" -eq 1 ] || fail "went on without a key"
+tmux -L "$socket" send-keys -t boxes Enter
+
+wait_for_buttons 2
+grep -qF '|  Dois ' <<<"$screen" || fail "no second alert"
+tmux -L "$socket" send-keys -t boxes Escape
+
+for _ in $(seq 100); do
+  [ -s exit-code ] && break
+  sleep 0.1
+done
+[ "$(cat exit-code 2>/dev/null)" = 0 ] || fail "exit code: $(cat exit-code)"
+echo "PASS"
