@@ -1,5 +1,6 @@
 # The everyday commands; CMake does the building.
-.PHONY: all deps linux run test test-linux test-sanitize bench clean
+.PHONY: all deps linux run test test-linux test-sanitize windows test-windows \
+	bench clean
 
 all: linux
 
@@ -13,7 +14,7 @@ linux: deps
 run: linux
 	cd examples && ../build/linux/dravone
 
-test: test-linux test-sanitize
+test: test-linux test-sanitize test-windows
 
 test-linux: linux
 	ctest --preset linux
@@ -23,6 +24,17 @@ test-sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize
 	ctest --preset sanitize -R '^(unit_tests|whole_runs|posix_backend)$$'
+
+windows: deps
+	@cmake --preset windows >/dev/null
+	@cmake --build --preset windows --target dravone
+
+# The cross-built tests and the end-to-end runs, under Wine in a session of
+# their own (prefix, display and server made for this run only).
+test-windows: deps
+	@cmake --preset windows >/dev/null
+	@cmake --build --preset windows
+	tests/wine/session ctest --preset windows
 
 # Micro-benchmarks of the reading path, then whole runs of the optimised
 # program against wc -l and /bin/true (scripts/bench-list).

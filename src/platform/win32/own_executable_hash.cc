@@ -1,0 +1,81 @@
+#include <windows.h>
+// windows.h first: bcrypt.h needs its types.
+#include <bcrypt.h>
+
+#include <limits>
+
+#include "platform/win32/win32.h"
+
+namespace platform::win32 {
+
+namespace {
+
+std::wstring OwnPath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(),
+                                            static_cast<DWORD>(path.size()));
+    if (length == 0) return std::wstring();
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+// The own file mapped for reading; released on every way out.
+struct MappedFile {
+  HANDLE file = INVALID_HANDLE_VALUE;
+  HANDLE mapping = nullptr;
+  const unsigned char* bytes = nullptr;
+  unsigned long long size = 0;
+  ~MappedFile() {
+    if (bytes != nullptr) UnmapViewOfFile(bytes);
+    if (mapping != nullptr) CloseHandle(mapping);
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  }
+  bool Map(const std::wstring& path) {
+    file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                       OPEN_EXISTING, 0, nullptr);
+    LARGE_INTEGER length;
+    if (file == INVALID_HANDLE_VALUE || !GetFileSizeEx(file, &length)) {
+      return false;
+    }
+    size = static_cast<unsigned long long>(length.QuadPart);
+    mapping = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    if (mapping == nullptr) return false;
+    bytes = static_cast<const unsigned char*>(
+        MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0));
+    return bytes != nullptr;
+  }
+};
+
+}  // namespace
+
+bool HashOwnExecutable(std::size_t trailer_size, Sha256Digest* digest,
+                       std::string* trailer) {
+  const std::wstring path = OwnPath();
+  MappedFile own;
+  if (path.empty() || !own.Map(path) || own.size < trailer_size ||
+      own.size - trailer_size > std::numeric_limits<ULONG>::max()) {
+    return false;
+  }
+  const unsigned long long hashed = own.size - trailer_size;
+  BCRYPT_ALG_HANDLE sha256 = nullptr;
+  if (!BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(
+          &sha256, BCRYPT_SHA256_ALGORITHM, nullptr, 0))) {
+    return false;
+  }
+  const bool hashed_ok = BCRYPT_SUCCESS(
+      BCryptHash(sha256, nullptr, 0, const_cast<PUCHAR>(own.bytes),
+                 static_cast<ULONG>(hashed), digest->data(),
+                 static_cast<ULONG>(digest->size())));
+  BCryptCloseAlgorithmProvider(sha256, 0);
+  if (!hashed_ok) return false;
+  trailer->assign(reinterpret_cast<const char*>(own.bytes) + hashed,
+                  trailer_size);
+  return true;
+}
+
+}  // namespace platform::win32

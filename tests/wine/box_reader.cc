@@ -1,0 +1,123 @@
+// Prints what a box on screen shows, for the end-to-end tests: waits up to
+// ten seconds for a visible top-level window with the caption given, then
+// writes, in UTF-8:
+//   frame LEFT TOP RIGHT BOTTOM
+//   screen WIDTH HEIGHT
+//   icons N
+//   buttons TEXT...
+//   text
+// followed by the text of its text control, each CR LF written as LF.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Search {
+  std::wstring caption;
+  HWND found = nullptr;
+};
+
+std::wstring TextOf(HWND window) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 2000,
+                           &length)) {
+    return std::wstring();
+  }
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, text.size(),
+                      reinterpret_cast<LPARAM>(text.data()), SMTO_BLOCK, 2000,
+                      &copied);
+  text.resize(copied);
+  return text;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64];
+  const int length = GetClassNameW(window, name, 64);
+  return std::wstring(name, length > 0 ? length : 0);
+}
+
+BOOL CALLBACK FindBox(HWND window, LPARAM search_pointer) {
+  auto* search = reinterpret_cast<Search*>(search_pointer);
+  wchar_t caption[256];
+  const int length = GetWindowTextW(window, caption, 256);
+  if (IsWindowVisible(window) &&
+      std::wstring(caption, length > 0 ? length : 0) == search->caption) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM children) {
+  reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
+  return TRUE;
+}
+
+std::string Utf8(const std::wstring& text) {
+  std::wstring lines;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != L'\r' || i + 1 == text.size() || text[i + 1] != L'\n') {
+      lines.push_back(text[i]);
+    }
+  }
+  const int size = WideCharToMultiByte(CP_UTF8, 0, lines.data(),
+                                       static_cast<int>(lines.size()), nullptr,
+                                       0, nullptr, nullptr);
+  std::string out(size > 0 ? size : 0, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, lines.data(), static_cast<int>(lines.size()),
+                      out.data(), size, nullptr, nullptr);
+  return out;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 2) {
+    std::fputs("usage: box_reader CAPTION\n", stderr);
+    return 2;
+  }
+  _setmode(_fileno(stdout), _O_BINARY);
+  Search search;
+  search.caption = argv[1];
+  for (int tries = 0; search.found == nullptr; ++tries) {
+    if (tries == 100) return 1;
+    EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
+    if (search.found == nullptr) Sleep(100);
+  }
+  RECT frame;
+  GetWindowRect(search.found, &frame);
+  std::vector<HWND> children;
+  EnumChildWindows(search.found, CollectChild,
+                   reinterpret_cast<LPARAM>(&children));
+  int icons = 0;
+  std::string buttons;
+  std::wstring text;
+  for (const HWND child : children) {
+    const std::wstring kind = ClassOf(child);
+    const LONG style = GetWindowLongW(child, GWL_STYLE);
+    if (_wcsicmp(kind.c_str(), L"Button") == 0) {
+      buttons += " " + Utf8(TextOf(child));
+    } else if (_wcsicmp(kind.c_str(), L"Static") == 0) {
+      if ((style & SS_TYPEMASK) == SS_ICON) {
+        ++icons;
+      } else {
+        text += TextOf(child);
+      }
+    }
+  }
+  std::printf("frame %ld %ld %ld %ld\n", frame.left, frame.top, frame.right,
+              frame.bottom);
+  std::printf("screen %d %d\n", GetSystemMetrics(SM_CXSCREEN),
+              GetSystemMetrics(SM_CYSCREEN));
+  std::printf("icons %d\n", icons);
+  std::printf("buttons%s\n", buttons.c_str());
+  std::printf("text\n%s\n", Utf8(text).c_str());
+  return 0;
+}

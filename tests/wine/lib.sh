@@ -1,0 +1,105 @@
+# Steps shared by the end-to-end runs of dravone.exe under Wine, sourced by
+# each test. A test prepares files in its own work folder (the current
+# folder), starts the program, closes the boxes it expects one by one and
+# checks the files and the exit code. Needs a session of tests/wine/session.
+set -eu
+
+: "${DRAVONE_EXE:?path of dravone.exe}"
+: "${BOX_READER:?path of box_reader.exe}"
+: "${WINEPREFIX:?run through tests/wine/session}"
+: "${DISPLAY:?run through tests/wine/session}"
+# The alert's date and time follow the regional settings, which Wine takes
+# from the locale (the session's, see tests/wine/session); the frozen clock
+# is local time.
+export LC_ALL=pt_PT.UTF-8 TZ=UTC WINEDEBUG=-all
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/dravone-e2e.XXXXXX")
+cd "$work"
+program_pid=
+
+end_test() {
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  cd /
+  rm -rf "$work"
+}
+trap end_test EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# start_dravone "YYYY-MM-DD hh:mm:ss" [ARGUMENT...]: starts the program in
+# the background with the local clock frozen at that moment.
+start_dravone() {
+  moment=$1
+  shift
+  NO_FAKE_STAT=1 DONT_FAKE_MONOTONIC=1 timeout 60 \
+    faketime -f "$moment" wine "$DRAVONE_EXE" "$@" </dev/null >/dev/null 2>&1 &
+  program_pid=$!
+}
+
+# visible_boxes CAPTION: the X ids of the visible windows with that caption.
+visible_boxes() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+}
+
+# close_box CAPTION [SCREENSHOT]: waits for the box, keeps what it shows in
+# box.txt (see box_reader.cc) and its text alone in box_text.txt, saves a
+# picture of it when asked, closes it with the keys in $close_keys (Return
+# unless set) and waits until it is gone.
+# The program's own boxes have the caption "dravone": the title taken from
+# the file name dravone.exe.
+close_box() {
+  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" \
+    2>/dev/null | head -n 1) || true
+  [ -n "$id" ] || fail "no box \"$1\" came up"
+  wine "$BOX_READER" "$1" >box.txt 2>/dev/null || fail "cannot read box \"$1\""
+  sed '1,/^text$/d' box.txt >box_text.txt
+  if [ $# -ge 2 ]; then
+    mkdir -p "$(dirname "$2")"
+    import -window "$id" "$2"
+  fi
+  xdotool windowfocus --sync "$id" key "${close_keys:-Return}"
+  tries=0
+  while visible_boxes "$1" | grep -qx "$id"; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "box \"$1\" did not close"
+    sleep 0.1
+  done
+}
+
+# expect_exit CODE: waits for the program, failing at once if it shows a
+# box nobody closes, and checks its exit code.
+expect_exit() {
+  while kill -0 "$program_pid" 2>/dev/null; do
+    if [ -n "$(visible_boxes dravone)$(visible_boxes 'Application Error')" ]
+    then
+      fail "an unexpected box came up"
+    fi
+    sleep 0.1
+  done
+  code=0
+  wait "$program_pid" || code=$?
+  program_pid=
+  [ "$code" -eq "$1" ] || fail "exit code $code, expected $1"
+}
+
+# expect_text EXPECTED: the text of the box closed last, byte for byte.
+expect_text() {
+  printf '%s\n' "$1" >expected_text.txt
+  diff -u expected_text.txt box_text.txt >&2 || fail "box text differs"
+}
+
+# expect_line LINE: box.txt holds this line.
+expect_line() {
+  grep -qxF "$1" box.txt || fail "box shows no line \"$1\": $(cat box.txt)"
+}
+
+# expect_file NAME PRINTF_FORMAT: the file holds exactly these bytes.
+expect_file() {
+  # shellcheck disable=SC2059
+  printf "$2" >expected_file
+  cmp -s expected_file "$1" ||
+    fail "$1 holds $(od -c "$1" 2>&1 | head -n 3), expected $(od -c expected_file)"
+}
