@@ -25,19 +25,22 @@ void CountLines(benchmark::State& state, std::size_t bytes, int lines) {
                          benchmark::Counter::kIsRate);
 }
 
-// The scan alone, from each line stop to the next.
-void BM_FindLineStop(benchmark::State& state) {
+// The search for line stops alone, as the reading does it: from each
+// line's start, the list being one block.
+void BM_FindLineStopInBlock(benchmark::State& state) {
   const std::string list = NoMatchList(kListLines);
-  const char* end = list.data() + list.size();
   for (auto _ : state) {
-    for (const char* p = list.data(); p != end; ++p) {
-      p = FindLineStop(p, end);
-      if (p == end) break;
+    LineStopWindow window;
+    for (std::size_t from = 0; from < list.size();) {
+      const std::size_t stop =
+          FindLineStopInBlock(list.data(), list.size(), from, window);
+      from = stop + 2;  // CR LF
     }
+    benchmark::DoNotOptimize(window);
   }
   CountLines(state, list.size(), kListLines);
 }
-BENCHMARK(BM_FindLineStop);
+BENCHMARK(BM_FindLineStopInBlock);
 
 // Lines as the reminder list reads them, through the file layer.
 void BM_ReadTextLineAndSkipLineEnd(benchmark::State& state) {
