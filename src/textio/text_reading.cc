@@ -19,6 +19,7 @@ bool ReadNextBlock(TextFile& file) {
   }
   if (file.end_of_file_met) return false;
   std::size_t got = 0;
+  // The block's bytes change: their line stops are no longer known.
   file.stop_window = LineStopWindow{};
   const int error = platform::CurrentPlatform().Read(
       file.handle, file.block.get(), TextFile::kReadBlockSize, &got);
@@ -42,6 +43,33 @@ inline bool FillBlock(TextFile& file) {
   return (file.state == TextFile::State::kReading &&
           file.block_position < file.block_length) ||
          ReadNextBlock(file);
+}
+
+// Appends the bytes up to the next line stop or the end of the file.
+void AppendRestOfLine(TextFile& file, std::string& line) {
+  while (FillBlock(file)) {
+    const std::size_t stop =
+        FindLineStopInBlock(file.block.get(), file.block_length,
+                            file.block_position, file.stop_window);
+    line.append(file.block.get() + file.block_position,
+                stop - file.block_position);
+    file.block_position = stop;
+    if (stop != file.block_length) return;
+  }
+}
+
+// Takes characters up to and with the next CR, and an LF right after it, or
+// a lone LF; stops at the end marker. Never inlined, so SkipLineEnd stays
+// small enough to be.
+__attribute__((noinline)) void TakeLineEnd(TextFile& file) {
+  for (int c = PeekCharacter(file); c != kEndMarker; c = PeekCharacter(file)) {
+    TakePeekedCharacter(file);
+    if (c == kLf) return;
+    if (c == kCr) {
+      if (PeekCharacter(file) == kLf) TakePeekedCharacter(file);
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -72,23 +100,6 @@ std::int32_t ReadNumber(TextFile& file) {
   return number.value;
 }
 
-namespace {
-
-// Appends the bytes up to the next line stop or the end of the file.
-void AppendRestOfLine(TextFile& file, std::string& line) {
-  while (FillBlock(file)) {
-    const std::size_t stop =
-        FindLineStopInBlock(file.block.get(), file.block_length,
-                            file.block_position, file.stop_window);
-    line.append(file.block.get() + file.block_position,
-                stop - file.block_position);
-    file.block_position = stop;
-    if (stop != file.block_length) return;
-  }
-}
-
-}  // namespace
-
 std::string_view ReadTextLine(TextFile& file, std::string& gathered) {
   if (!FillBlock(file)) return {};
   const std::size_t start = file.block_position;
@@ -104,24 +115,6 @@ std::string_view ReadTextLine(TextFile& file, std::string& gathered) {
   AppendRestOfLine(file, gathered);
   return gathered;
 }
-
-namespace {
-
-// Takes characters up to and with the next CR, and an LF right after it, or
-// a lone LF; stops at the end marker. Never inlined, so SkipLineEnd stays
-// small enough to be.
-__attribute__((noinline)) void TakeLineEnd(TextFile& file) {
-  for (int c = PeekCharacter(file); c != kEndMarker; c = PeekCharacter(file)) {
-    TakePeekedCharacter(file);
-    if (c == kLf) return;
-    if (c == kCr) {
-      if (PeekCharacter(file) == kLf) TakePeekedCharacter(file);
-      return;
-    }
-  }
-}
-
-}  // namespace
 
 void SkipLineEnd(TextFile& file) {
   // The usual line end, CR LF, whole in the block.
