@@ -24,7 +24,7 @@ ScriptedPlatform::ScriptedPlatform()
 
 // Files the run left open are released, as at the end of a process.
 ScriptedPlatform::~ScriptedPlatform() {
-  for (const auto& [handle, name] : open_files_) native_->Close(handle);
+  for (const auto& [handle, file] : open_files_) native_->Close(handle);
 }
 
 void ScriptedPlatform::SetClock(const platform::ClockReading& reading) {
@@ -57,7 +57,9 @@ void ScriptedPlatform::OnBox(std::function<void(const Event&)> action) {
   box_action_ = std::move(action);
 }
 
-int ScriptedPlatform::InjectedFault(FileCall call) {
+int ScriptedPlatform::InjectedFault(FileCall call, const std::string& name,
+                                    bool writing) {
+  file_calls_.push_back({call, name, writing, events_.size()});
   const int nth = ++calls_made_[call];
   const int nth_of_any = ++calls_made_[FileCall::kAny];
   for (const Fault& fault : faults_) {
@@ -69,38 +71,49 @@ int ScriptedPlatform::InjectedFault(FileCall call) {
   return 0;
 }
 
-int ScriptedPlatform::OpenForReading(const std::string& name,
-                                     platform::FileHandle* file) {
-  if (const int error = InjectedFault(FileCall::kOpenForReading)) return error;
-  const int error = native_->OpenForReading(name, file);
+int ScriptedPlatform::InjectedFault(FileCall call, platform::FileHandle file) {
+  const OpenFile& open = open_files_[file];
+  return InjectedFault(call, open.name, open.writing);
+}
+
+int ScriptedPlatform::Opened(int error, platform::FileHandle file,
+                             const std::string& name, bool writing) {
   if (error == 0) {
-    open_files_[*file] = name;
+    open_files_[file] = {name, writing};
     events_.push_back({Event::Kind::kFileOpened, "", name});
   }
   return error;
+}
+
+int ScriptedPlatform::OpenForReading(const std::string& name,
+                                     platform::FileHandle* file) {
+  if (const int error = InjectedFault(FileCall::kOpenForReading, name, false)) {
+    return error;
+  }
+  const int error = native_->OpenForReading(name, file);
+  return Opened(error, *file, name, false);
 }
 
 int ScriptedPlatform::CreateForWriting(const std::string& name,
                                        platform::FileHandle* file) {
-  if (const int error = InjectedFault(FileCall::kCreateForWriting)) {
+  if (const int error =
+          InjectedFault(FileCall::kCreateForWriting, name, true)) {
     return error;
   }
   const int error = native_->CreateForWriting(name, file);
-  if (error == 0) {
-    open_files_[*file] = name;
-    events_.push_back({Event::Kind::kFileOpened, "", name});
-  }
-  return error;
+  return Opened(error, *file, name, true);
 }
 
 int ScriptedPlatform::ProbeForReading(const std::string& name) {
-  if (const int error = InjectedFault(FileCall::kProbe)) return error;
+  if (const int error = InjectedFault(FileCall::kProbe, name, false)) {
+    return error;
+  }
   return native_->ProbeForReading(name);
 }
 
 int ScriptedPlatform::Read(platform::FileHandle file, char* buffer,
                            std::size_t size, std::size_t* got) {
-  if (const int error = InjectedFault(FileCall::kRead)) {
+  if (const int error = InjectedFault(FileCall::kRead, file)) {
     *got = 0;
     return error;
   }
@@ -109,14 +122,14 @@ int ScriptedPlatform::Read(platform::FileHandle file, char* buffer,
 
 int ScriptedPlatform::Write(platform::FileHandle file, const char* data,
                             std::size_t size) {
-  if (const int error = InjectedFault(FileCall::kWrite)) return error;
+  if (const int error = InjectedFault(FileCall::kWrite, file)) return error;
   return native_->Write(file, data, size);
 }
 
 int ScriptedPlatform::Close(platform::FileHandle file) {
-  const int fault = InjectedFault(FileCall::kClose);
+  const int fault = InjectedFault(FileCall::kClose, file);
   const int error = native_->Close(file);
-  events_.push_back({Event::Kind::kFileClosed, "", open_files_[file]});
+  events_.push_back({Event::Kind::kFileClosed, "", open_files_[file].name});
   open_files_.erase(file);
   return fault != 0 ? fault : error;
 }

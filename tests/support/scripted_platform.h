@@ -38,6 +38,17 @@ enum class FileCall {
   kAny
 };
 
+// One raw file call as the program made it.
+struct FileCallRecord {
+  FileCall call;
+  // The name given, or the name of the file the handle was opened on.
+  std::string name;
+  // Whether that handle was open for writing.
+  bool writing;
+  // How many events the run had when the call was made.
+  std::size_t events_before;
+};
+
 // Thrown instead of ending the test process.
 struct RunEnded {
   int code;
@@ -66,6 +77,7 @@ class ScriptedPlatform : public platform::Platform {
   void OnBox(std::function<void(const Event&)> action);
 
   const std::vector<Event>& events() const { return events_; }
+  const std::vector<FileCallRecord>& file_calls() const { return file_calls_; }
 
   int OpenForReading(const std::string& name,
                      platform::FileHandle* file) override;
@@ -97,8 +109,15 @@ class ScriptedPlatform : public platform::Platform {
   [[noreturn]] void ExitProcess(int code) override;
 
  private:
-  // The error to fail this call with, or 0.
-  int InjectedFault(FileCall call);
+  struct OpenFile {
+    std::string name;
+    bool writing;
+  };
+  // Logs the call; gives the error to fail it with, or 0.
+  int InjectedFault(FileCall call, const std::string& name, bool writing);
+  int InjectedFault(FileCall call, platform::FileHandle file);
+  int Opened(int error, platform::FileHandle file, const std::string& name,
+             bool writing);
   void ShowBox(Event::Kind kind, const std::string& caption,
                const std::string& text);
 
@@ -116,8 +135,9 @@ class ScriptedPlatform : public platform::Platform {
   };
   std::vector<Fault> faults_;
   std::function<void(const Event&)> box_action_;
-  std::map<platform::FileHandle, std::string> open_files_;
+  std::map<platform::FileHandle, OpenFile> open_files_;
   std::vector<Event> events_;
+  std::vector<FileCallRecord> file_calls_;
 };
 
 struct RunResult {
