@@ -19,11 +19,11 @@ test: test-linux test-sanitize test-windows
 test-linux: linux
 	ctest --preset linux
 
-# The logic's tests again under AddressSanitizer and UBSan.
+# Every in-process test again under AddressSanitizer and UBSan.
 test-sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize
-	ctest --preset sanitize -R '^(unit_tests|whole_runs|posix_backend)$$'
+	ctest --preset sanitize -L in_process
 
 windows: deps
 	@cmake --preset windows >/dev/null
