@@ -9,7 +9,6 @@ namespace {
 constexpr std::size_t kMonthFieldStart = 5;
 constexpr std::size_t kDayFieldStart = 8;
 constexpr std::size_t kPatternLength = 10;
-constexpr std::size_t kTextStart = 11;
 
 // The field's characters are converted whether or not they make a valid
 // integer; the line's end ends the field; the low 16 bits count.
@@ -76,8 +75,8 @@ Reminder ParseReminderLine(std::string_view line) {
     reminder.month = FieldValue(line, kMonthFieldStart, 2);
     reminder.day = FieldValue(line, kDayFieldStart, 2);
   }
-  if (line.size() > kTextStart) {
-    reminder.text = line.substr(kTextStart);
+  if (line.size() > kPatternAndBlankLength) {
+    reminder.text = line.substr(kPatternAndBlankLength);
   }
   return reminder;
 }

@@ -1,9 +1,14 @@
 #ifndef DRAVONE_REMINDERS_REMINDER_LINE_H_
 #define DRAVONE_REMINDERS_REMINDER_LINE_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+// The date pattern and the blank after it: the text starts after them, and
+// they alone decide whether a line is due.
+constexpr std::size_t kPatternAndBlankLength = 11;
 
 // One line of the reminder list, cut at fixed positions: "AAAA-MM-DD text".
 // A date field of 0 matches any year, month or day.

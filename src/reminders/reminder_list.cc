@@ -43,13 +43,19 @@ void RunReminders() {
     const bool at_end = AtEndOfFile(list);
     CheckIo();
     if (at_end) break;
-    const std::string_view line = ReadTextLine(list, gathered);
+    // A line is held whole only when it is due, however long it is.
+    const std::string_view head =
+        ReadTextLine(list, gathered, kPatternAndBlankLength);
+    const Reminder reminder = ParseReminderLine(head);
+    const bool due = MatchesToday(reminder, today.year, today.month, today.day);
+    std::string text;
+    if (due) {
+      text.assign(reminder.text);
+      ReadRestOfLine(list, text);
+    }
     SkipLineEnd(list);
     CheckIo();
-    const Reminder reminder = ParseReminderLine(line);
-    if (MatchesToday(reminder, today.year, today.month, today.day)) {
-      ShowAlert(std::string(reminder.text));
-    }
+    if (due) ShowAlert(std::move(text));
   }
   CloseTextFile(list);
   CheckIo();

@@ -52,8 +52,14 @@ std::int32_t ReadNumber(TextFile& file);
 // Reads up to the next line end or the end of the file. The line is seen in
 // place in the file's block when it lies there whole, else gathered into
 // `gathered`; either way it stays valid through a SkipLineEnd that follows,
-// until the next other read of the file.
-std::string_view ReadTextLine(TextFile& file, std::string& gathered);
+// until the next other read of the file. A line that has to be gathered
+// stops at `limit` bytes, its rest left unread for ReadRestOfLine or
+// SkipLineEnd, so a line nobody needs whole is never held whole.
+std::string_view ReadTextLine(TextFile& file, std::string& gathered,
+                              std::size_t limit = std::string::npos);
+// Appends the rest of a line cut at ReadTextLine's limit; nothing when the
+// line was read whole.
+void ReadRestOfLine(TextFile& file, std::string& line);
 void SkipLineEnd(TextFile& file);
 bool AtEndOfFile(TextFile& file);
 // Passes over a UTF-8 byte-order mark at the very start of the file.

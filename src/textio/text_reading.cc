@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "textio/convert_integer.h"
@@ -45,16 +46,28 @@ inline bool FillBlock(TextFile& file) {
          ReadNextBlock(file);
 }
 
-// Appends the bytes up to the next line stop or the end of the file.
-void AppendRestOfLine(TextFile& file, std::string& line) {
-  while (FillBlock(file)) {
+// Appends the bytes up to the next line stop or the end of the file, but no
+// more than makes `line` `limit` bytes long.
+void AppendRestOfLine(TextFile& file, std::string& line, std::size_t limit) {
+  while (line.size() < limit && FillBlock(file)) {
     const std::size_t stop =
         FindLineStopInBlock(file.block.get(), file.block_length,
                             file.block_position, file.stop_window);
-    line.append(file.block.get() + file.block_position,
-                stop - file.block_position);
-    file.block_position = stop;
-    if (stop != file.block_length) return;
+    const std::size_t take =
+        std::min(stop - file.block_position, limit - line.size());
+    line.append(file.block.get() + file.block_position, take);
+    file.block_position += take;
+    if (file.block_position != file.block_length) return;
+  }
+}
+
+// Moves to the next line stop or the end of the file.
+void PassRestOfLine(TextFile& file) {
+  while (FillBlock(file)) {
+    file.block_position =
+        FindLineStopInBlock(file.block.get(), file.block_length,
+                            file.block_position, file.stop_window);
+    if (file.block_position != file.block_length) return;
   }
 }
 
@@ -62,6 +75,7 @@ void AppendRestOfLine(TextFile& file, std::string& line) {
 // a lone LF; stops at the end marker. Never inlined, so SkipLineEnd stays
 // small enough to be.
 __attribute__((noinline)) void TakeLineEnd(TextFile& file) {
+  PassRestOfLine(file);
   for (int c = PeekCharacter(file); c != kEndMarker; c = PeekCharacter(file)) {
     TakePeekedCharacter(file);
     if (c == kLf) return;
@@ -100,7 +114,8 @@ std::int32_t ReadNumber(TextFile& file) {
   return number.value;
 }
 
-std::string_view ReadTextLine(TextFile& file, std::string& gathered) {
+std::string_view ReadTextLine(TextFile& file, std::string& gathered,
+                              std::size_t limit) {
   if (!FillBlock(file)) return {};
   const std::size_t start = file.block_position;
   const std::size_t stop = FindLineStopInBlock(
@@ -112,8 +127,12 @@ std::string_view ReadTextLine(TextFile& file, std::string& gathered) {
     return std::string_view(file.block.get() + start, stop - start);
   }
   gathered.clear();
-  AppendRestOfLine(file, gathered);
+  AppendRestOfLine(file, gathered, limit);
   return gathered;
+}
+
+void ReadRestOfLine(TextFile& file, std::string& line) {
+  AppendRestOfLine(file, line, std::string::npos);
 }
 
 void SkipLineEnd(TextFile& file) {

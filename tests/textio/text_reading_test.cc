@@ -84,6 +84,30 @@ TEST_F(TextReadingTest, ReadsLinesLongerThanABlockWhole) {
   EXPECT_EQ(ReadAllLines(), (Lines{line, "short"}));
 }
 
+// Lines that cross a block, read with a limit: the head only, then either
+// the rest or a skip to the next line.
+TEST_F(TextReadingTest, ALimitedLineLeavesItsRestForTheNextRead) {
+  const std::string first(TextFile::kReadBlockSize - 5, 'a');
+  const std::string second = "2020-01-01 " + std::string(100000, 'b');
+  const std::string third = "2021-02-03 " + std::string(70000, 'c');
+  Open(first + "\r\n" + second + "\n" + third + "\r\nlast");
+  std::string gathered;
+  EXPECT_EQ(ReadTextLine(file_, gathered, 11).size(), first.size());
+  SkipLineEnd(file_);
+  EXPECT_EQ(ReadTextLine(file_, gathered, 11), "2020-01-01 ");
+  SkipLineEnd(file_);
+  std::string whole(ReadTextLine(file_, gathered, 11));
+  EXPECT_EQ(whole, "2021-02-03 ");
+  ReadRestOfLine(file_, whole);
+  EXPECT_EQ(whole, third);
+  ReadRestOfLine(file_, whole);
+  EXPECT_EQ(whole, third);
+  SkipLineEnd(file_);
+  EXPECT_EQ(ReadLine(), "last");
+  EXPECT_TRUE(AtEndOfFile(file_));
+  EXPECT_EQ(TakeIoError(), 0);
+}
+
 TEST_F(TextReadingTest, CrLfSplitAcrossBlocksIsOneLineEnd) {
   const std::string first(TextFile::kReadBlockSize - 1, 'a');
   Open(first + "\r\nb");
