@@ -16,21 +16,29 @@ int Failure(const std::string& name) {
   return ErrorNumberFromErrno(errno, name);
 }
 
-// Windows refuses to open a directory as a file; so do we.
-int OpenRegularForReading(const std::string& name, int* fd) {
-  *fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (*fd < 0) return Failure(name);
+// Only a regular file can be one of the program's files, as on Windows. A
+// directory is refused as Windows refuses it; a FIFO would block the open
+// or the reads for ever, a device could feed an endless line: refused the
+// same way. The open never waits (O_NONBLOCK) so the type can be looked at.
+int KeepIfRegular(int fd, const std::string& name) {
   struct stat status;
-  if (fstat(*fd, &status) != 0) {
+  if (fstat(fd, &status) != 0) {
     const int error = Failure(name);
-    close(*fd);
+    close(fd);
     return error;
   }
-  if (S_ISDIR(status.st_mode)) {
-    close(*fd);
+  if (!S_ISREG(status.st_mode)) {
+    close(fd);
     return 5;
   }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return 0;
+}
+
+int OpenRegularForReading(const std::string& name, int* fd) {
+  *fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (*fd < 0) return Failure(name);
+  return KeepIfRegular(*fd, name);
 }
 
 }  // namespace
@@ -42,10 +50,18 @@ int OpenForReading(const std::string& name, FileHandle* file) {
   return error;
 }
 
+// Cut to length 0 only once the file is known to be a regular one.
 int CreateForWriting(const std::string& name, FileHandle* file) {
   const int fd =
-      open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return Failure(name);
+      open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  // ENXIO: a FIFO that nobody reads.
+  if (fd < 0) return errno == ENXIO ? 5 : Failure(name);
+  if (const int error = KeepIfRegular(fd, name)) return error;
+  if (ftruncate(fd, 0) != 0) {
+    const int error = Failure(name);
+    close(fd);
+    return error;
+  }
   *file = fd;
   return 0;
 }
