@@ -9,8 +9,8 @@ built=$(realpath "$1")
 DRAVONE=unset
 . "$repo/tests/e2e/lib.sh"
 
-# install NAME MAKE-VARIABLE...: `make install` into $scratch/NAME.
-install() {
+# make_install NAME MAKE-VARIABLE...: `make install` into $scratch/NAME.
+make_install() {
   local stage=$scratch/$1
   shift
   make -s -C "$repo" install DESTDIR="$stage" "$@" >"$scratch/make.log" 2>&1 ||
@@ -23,7 +23,7 @@ files() { (cd "$scratch/$1" && find . -type f | sed 's|^\./||' | sort); }
 entry_line() { sed -n "s/^$2=//p" "$1"; }
 
 # A per-user install: default PREFIX, the entry in the user's own folder.
-install user AUTOSTART_DIR=/home/ana/.config/autostart
+make_install user AUTOSTART_DIR=/home/ana/.config/autostart
 expect "per-user install files" "$(files user)" "$(printf '%s\n' \
   home/ana/.config/autostart/dravone.desktop \
   usr/local/bin/dravone \
@@ -38,7 +38,7 @@ expect "per-user entry command" \
   "sh -c \"cd && exec '/usr/local/bin/dravone'\""
 
 # The layout of the Debian package, from `make install`.
-install system PREFIX=/usr
+make_install system PREFIX=/usr
 stage=$scratch/system
 expect "system install files" "$(files system)" "$(printf '%s\n' \
   etc/xdg/autostart/dravone.desktop \
