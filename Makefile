@@ -4,7 +4,9 @@
 
 # `make install`: under PREFIX, staged under DESTDIR when set. The login
 # entry goes where every desktop reads it for all users; a per-user install
-# sets AUTOSTART_DIR=~/.config/autostart.
+# sets AUTOSTART_DIR=~/.config/autostart. Installs and packages run with
+# umask 022: the folders they make are then readable by every user, whatever
+# the caller's umask.
 PREFIX ?= /usr/local
 AUTOSTART_DIR ?= /etc/xdg/autostart
 
@@ -44,7 +46,7 @@ test-windows: deps
 
 install: linux
 	@cmake --preset linux -DDRAVONE_AUTOSTART_DIR="$(AUTOSTART_DIR)" >/dev/null
-	DESTDIR="$(DESTDIR)" cmake --install build/linux --prefix "$(PREFIX)"
+	umask 022 && DESTDIR="$(DESTDIR)" cmake --install build/linux --prefix "$(PREFIX)"
 
 package: package-deb
 
@@ -52,7 +54,7 @@ package: package-deb
 package-deb: linux
 	@cmake --preset linux -DDRAVONE_AUTOSTART_DIR=/etc/xdg/autostart >/dev/null
 	@rm -rf build/linux/packages
-	cd build/linux && cpack -G DEB
+	cd build/linux && umask 022 && cpack -G DEB
 
 # Installs into scratch folders with `make install`, then checks the layout.
 test-install: linux
