@@ -1,6 +1,14 @@
 # The everyday commands; CMake does the building.
 .PHONY: all deps linux run test test-linux test-sanitize windows test-windows \
-	bench clean
+	install package package-deb test-install test-package-deb bench clean
+
+# `make install`: under PREFIX, staged under DESTDIR when set. The login
+# entry goes where every desktop reads it for all users; a per-user install
+# sets AUTOSTART_DIR=~/.config/autostart. Installs and packages run with
+# umask 022: the folders they make are then readable by every user, whatever
+# the caller's umask.
+PREFIX ?= /usr/local
+AUTOSTART_DIR ?= /etc/xdg/autostart
 
 all: linux
 
@@ -14,7 +22,7 @@ linux: deps
 run: linux
 	cd examples && ../build/linux/dravone
 
-test: test-linux test-sanitize test-windows
+test: test-linux test-sanitize test-windows test-install test-package-deb
 
 test-linux: linux
 	ctest --preset linux
@@ -35,6 +43,27 @@ test-windows: deps
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows
 	tests/wine/session ctest --preset windows
+
+install: linux
+	@cmake --preset linux -DDRAVONE_AUTOSTART_DIR="$(AUTOSTART_DIR)" >/dev/null
+	umask 022 && DESTDIR="$(DESTDIR)" cmake --install build/linux --prefix "$(PREFIX)"
+
+package: package-deb
+
+# build/linux/packages/dravone_<version>_<arch>.deb
+package-deb: linux
+	@cmake --preset linux -DDRAVONE_AUTOSTART_DIR=/etc/xdg/autostart >/dev/null
+	@rm -rf build/linux/packages
+	cd build/linux && umask 022 && cpack -G DEB
+
+# Installs into scratch folders with `make install`, then checks the layout.
+test-install: linux
+	tests/packaging/install_test.sh build/linux/dravone
+
+# Installs the package on this machine with dpkg, runs it, and purges it.
+test-package-deb: package-deb
+	tests/packaging/deb_test.sh build/linux/packages/dravone_*.deb \
+		build/linux/dravone
 
 # Micro-benchmarks of the reading path, then whole runs of the optimised
 # program against wc -l and /bin/true (scripts/bench-list).

@@ -1,0 +1,101 @@
+#!/bin/bash
+# The Debian package on this machine: lintian finds no error in it, dpkg
+# installs it, the installed program runs and loads its GTK module, the login
+# entry starts it in the home folder, and purging leaves nothing behind.
+# Usage: deb_test.sh PACKAGE BUILT_PROGRAM
+package=$(realpath "$1")
+built=$(realpath "$2")
+DRAVONE=/usr/bin/dravone
+. "$(dirname "$0")/../e2e/lib.sh"
+
+sudo=
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+
+# installed, config-files (removed, not purged), or nothing.
+state() {
+  dpkg-query -W -f='${db:Status-Status}' dravone 2>/dev/null |
+    sed 's/^not-installed$//'
+}
+
+case $(state) in
+  '') ;;
+  *)
+    echo "dravone is already installed here; this test would replace and" \
+      "purge it. Remove it first (dpkg --purge dravone)."
+    exit 1
+    ;;
+esac
+
+lintian_report=$(lintian --fail-on error "$package" 2>&1)
+lintian_status=$?
+printf '%s\n' "$lintian_report"
+expect "lintian status" "$lintian_status" 0
+expect "lintian errors" "$(printf '%s\n' "$lintian_report" | grep -c '^E:')" 0
+
+files="
+/usr/bin/dravone
+/usr/lib/dravone/libdravone-gtk.so
+/usr/share/man/man1/dravone.1.gz
+/usr/share/man/pt/man1/dravone.1.gz
+/usr/share/doc/dravone/README.md
+/usr/share/doc/dravone/copyright
+/usr/share/doc/dravone/changelog.Debian.gz
+/usr/share/doc/dravone/dravone.txt
+/usr/share/lintian/overrides/dravone
+/etc/xdg/autostart/dravone.desktop
+"
+
+trap '$sudo dpkg --purge dravone >/dev/null 2>&1; rm -rf "$scratch"' EXIT
+$sudo dpkg -i "$package" >dpkg.log 2>&1 || cat dpkg.log
+expect "installed" "$(state)" installed
+
+missing=$(for f in $files; do [ -f "$f" ] || echo "$f"; done)
+expect "files missing after install" "$missing" ""
+cmp -s "$built" /usr/bin/dravone
+expect "installed program is the built one" "$?" 0
+expect "English manual page" "$(man -w dravone)" \
+  /usr/share/man/man1/dravone.1.gz
+expect "Portuguese manual page" "$(man -L pt -w dravone)" \
+  /usr/share/man/pt/man1/dravone.1.gz
+
+# A plain start on a frozen clock, in a folder of its own.
+mkdir run && cd run || exit 1
+printf '0000-00-00 Pacote\r\n' >dravone.txt
+run '2024-05-17 08:00:00'
+expect "installed program status" "$status" 0
+expect "installed program output" "$output" "$(printf '%s\n' '[dravone]' \
+  ' *** Software Quarnel ***' ' Tem a seguinte mensagem:' '' Pacote '' \
+  '       Avisado em: ' '05/17/24 08:00:00')"
+expect "installed program record" "$(bytes dravone.tim)" '2024 5 17\r'
+
+# With a display named, the module is opened from /usr/lib/dravone; no
+# server answers, so the box falls back to plain text.
+DISPLAY=:31999 strace -f -qq -e trace=openat -o opened dravone n \
+  </dev/null >stdout 2>&1
+expect "module loaded" \
+  "$(grep -c '"/usr/bin/\.\./lib/dravone/libdravone-gtk\.so", .*) = [0-9]' opened)" 1
+expect "box without a display" "$(grep -c Pacote stdout)" 1
+cd "$scratch" || exit 1
+
+# The login entry's command, as the desktop runs it (it holds no escapes,
+# so the shell unquotes it the same way), from some other folder.
+entry=/etc/xdg/autostart/dravone.desktop
+expect "entry is valid" "$(desktop-file-validate "$entry" 2>&1; echo "~$?")" "~0"
+command=$(sed -n 's/^Exec=//p' "$entry")
+mkdir home
+printf '0000-05-17 Em casa\n' >home/dravone.txt
+HOME=$scratch/home PROGRAM=sh run '2024-05-17 09:30:00' \
+  -c 'cd / && eval "$1"' sh "$command"
+expect "login start status" "$status" 0
+expect "login start output" "$output" "$(printf '%s\n' '[dravone]' \
+  ' *** Software Quarnel ***' ' Tem a seguinte mensagem:' '' 'Em casa' '' \
+  '       Avisado em: ' '05/17/24 09:30:00')"
+expect "login start record" "$(bytes home/dravone.tim)" '2024 5 17\r'
+
+$sudo dpkg --purge dravone >dpkg.log 2>&1 || cat dpkg.log
+expect "purged" "$(state)" ""
+left=$(for f in $files /usr/lib/dravone /usr/share/doc/dravone; do
+  [ -e "$f" ] && echo "$f"; done)
+expect "files left after purge" "$left" ""
+
+finish
