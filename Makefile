@@ -1,6 +1,6 @@
 # The everyday commands; CMake does the building.
 .PHONY: all deps linux run test test-linux test-sanitize windows test-windows \
-	bench clean
+	package package-windows test-package-windows bench clean
 
 all: linux
 
@@ -14,7 +14,7 @@ linux: deps
 run: linux
 	cd examples && ../build/linux/dravone
 
-test: test-linux test-sanitize test-windows
+test: test-linux test-sanitize test-windows test-package-windows
 
 test-linux: linux
 	ctest --preset linux
@@ -35,6 +35,22 @@ test-windows: deps
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows
 	tests/wine/session ctest --preset windows
+
+package: package-windows
+
+# The Windows installer, build/windows/dravone-setup.exe (packaging/windows).
+package-windows: deps
+	@cmake --preset windows >/dev/null
+	@cmake --build --preset windows --target installer
+
+# Installs, starts and uninstalls it under Wine, in a session of its own.
+win = $(CURDIR)/build/windows
+test-package-windows: package-windows
+	@cmake --build --preset windows --target shell_probe box_reader
+	SETUP=$(win)/dravone-setup.exe DRAVONE_EXE=$(win)/dravone.exe \
+	SHELL_PROBE=$(win)/shell_probe.exe BOX_READER=$(win)/box_reader.exe \
+	EXAMPLE_LIST=$(CURDIR)/examples/dravone.txt \
+		tests/wine/session sh tests/windows-installer/installer.sh
 
 # Micro-benchmarks of the reading path, then whole runs of the optimised
 # program against wc -l and /bin/true (scripts/bench-list).
