@@ -37,11 +37,11 @@ Section
   File "/oname=dravone.exe" "${PROGRAM}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
-  ; The shortcut takes the current output folder as its working folder.
+  ; Documents, as the output folder, becomes the shortcut's working folder.
+  ; A list already there is the user's and is never replaced.
   SetOutPath "$DOCUMENTS"
   SetOverwrite off
   File "/oname=dravone.txt" "${EXAMPLE_LIST}"
-  SetOverwrite on
   CreateShortCut "$SMSTARTUP\Dravone.lnk" "$INSTDIR\dravone.exe"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Dravone"
