@@ -14,26 +14,27 @@
 
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Dravone'
 
-wine "$SHELL_PROBE" folders >folders.txt 2>/dev/null ||
+wine "$SHELL_PROBE" folders </dev/null >folders.txt 2>/dev/null ||
   fail "cannot ask the shell for its folders"
 documents_win=$(sed -n 1p folders.txt)
 shortcut_win="$(sed -n 2p folders.txt)\\Dravone.lnk"
 install_win="$(sed -n 3p folders.txt)\\Dravone"
-documents=$(winepath -u "$documents_win")
-shortcut=$(winepath -u "$shortcut_win")
-install=$(winepath -u "$install_win")
+documents=$(winepath -u "$documents_win" </dev/null)
+shortcut=$(winepath -u "$shortcut_win" </dev/null)
+install=$(winepath -u "$install_win" </dev/null)
 
 install_dravone() {
   wine "$SETUP" /S </dev/null >/dev/null 2>&1 || fail "the installer failed"
   cmp -s "$DRAVONE_EXE" "$install/dravone.exe" ||
     fail "the installed dravone.exe is not the build's"
-  wine "$SHELL_PROBE" link "$shortcut_win" >link.txt 2>/dev/null ||
+  wine "$SHELL_PROBE" link "$shortcut_win" </dev/null >link.txt 2>/dev/null ||
     fail "no shortcut $shortcut_win"
   printf '%s\n' "$install_win\\dravone.exe" "$documents_win" "" \
     >expected_link.txt
   diff -u expected_link.txt link.txt >&2 ||
     fail "shortcut: target, working folder or arguments differ"
-  wine reg query "$uninstall_key" /v UninstallString >registry.txt 2>&1 || true
+  wine reg query "$uninstall_key" /v UninstallString </dev/null \
+    >registry.txt 2>&1 || true
   grep -qF "\"$install_win\\uninstall.exe\"" registry.txt ||
     fail "no uninstaller registered: $(cat registry.txt)"
 }
