@@ -1,6 +1,7 @@
 # The everyday commands; CMake does the building.
 .PHONY: all deps linux run test test-linux test-sanitize windows test-windows \
-	install package package-deb test-install test-package-deb bench clean
+	install package package-deb package-windows test-install \
+	test-package-deb test-package-windows bench clean
 
 # `make install`: under PREFIX, staged under DESTDIR when set. The login
 # entry goes where every desktop reads it for all users; a per-user install
@@ -22,7 +23,8 @@ linux: deps
 run: linux
 	cd examples && ../build/linux/dravone
 
-test: test-linux test-sanitize test-windows test-install test-package-deb
+test: test-linux test-sanitize test-windows test-install test-package-deb \
+	test-package-windows
 
 test-linux: linux
 	ctest --preset linux
@@ -48,7 +50,7 @@ install: linux
 	@cmake --preset linux -DDRAVONE_AUTOSTART_DIR="$(AUTOSTART_DIR)" >/dev/null
 	umask 022 && DESTDIR="$(DESTDIR)" cmake --install build/linux --prefix "$(PREFIX)"
 
-package: package-deb
+package: package-deb package-windows
 
 # build/linux/packages/dravone_<version>_<arch>.deb
 package-deb: linux
@@ -64,6 +66,20 @@ test-install: linux
 test-package-deb: package-deb
 	tests/packaging/deb_test.sh build/linux/packages/dravone_*.deb \
 		build/linux/dravone
+
+# The Windows installer, build/windows/dravone-setup.exe (packaging/windows).
+package-windows: deps
+	@cmake --preset windows >/dev/null
+	@cmake --build --preset windows --target installer
+
+# Installs, starts and uninstalls it under Wine, in a session of its own.
+win = $(CURDIR)/build/windows
+test-package-windows: package-windows
+	@cmake --build --preset windows --target shell_probe box_reader
+	SETUP=$(win)/dravone-setup.exe DRAVONE_EXE=$(win)/dravone.exe \
+	SHELL_PROBE=$(win)/shell_probe.exe BOX_READER=$(win)/box_reader.exe \
+	EXAMPLE_LIST=$(CURDIR)/examples/dravone.txt \
+		tests/wine/session sh tests/windows-installer/installer.sh
 
 # Micro-benchmarks of the reading path, then whole runs of the optimised
 # program against wc -l and /bin/true (scripts/bench-list).
