@@ -1,6 +1,6 @@
 # The everyday commands; CMake does the building.
-.PHONY: all deps linux run test test-linux test-sanitize windows test-windows \
-	bench clean
+.PHONY: all deps linux run test test-linux test-sanitize test-fuzz windows \
+	test-windows bench fuzz fuzz-build clean
 
 all: linux
 
@@ -14,7 +14,7 @@ linux: deps
 run: linux
 	cd examples && ../build/linux/dravone
 
-test: test-linux test-sanitize test-windows
+test: test-linux test-sanitize test-fuzz test-windows
 
 test-linux: linux
 	ctest --preset linux
@@ -24,6 +24,18 @@ test-sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize
 	ctest --preset sanitize -R '^(unit_tests|whole_runs|posix_backend)$$'
+
+fuzz-build: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+
+# Each fuzzer for a fixed number of runs over its seeds, a few seconds.
+test-fuzz: fuzz-build
+	ctest --preset fuzz
+
+# Each fuzzer for a million runs (FUZZ_RUNS, FUZZ_TIME: see scripts/fuzz).
+fuzz: fuzz-build
+	scripts/fuzz
 
 windows: deps
 	@cmake --preset windows >/dev/null
