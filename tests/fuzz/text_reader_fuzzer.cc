@@ -4,6 +4,7 @@
 // line ends cross blocks.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,18 +19,32 @@ namespace {
 
 using testing_support::ScriptedPlatform;
 
-// Reads of at most `chunk` bytes, as a pipe may give them; counts the bytes
-// given, to tell how far the reader has taken the file.
+// Reads of at most `chunk` bytes, as a pipe may give them: the file is
+// read in blocks as usual, and each block handed out a piece at a time
+// (not a system call for each piece, which would make the runs with small
+// pieces a hundred times slower). Counts the bytes given, to tell how far
+// the reader has taken the file.
 class ChunkedPlatform : public ScriptedPlatform {
  public:
   explicit ChunkedPlatform(std::size_t chunk) : chunk_(chunk) {}
 
   int Read(platform::FileHandle file, char* buffer, std::size_t size,
            std::size_t* got) override {
-    const int error =
-        ScriptedPlatform::Read(file, buffer, std::min(size, chunk_), got);
+    *got = 0;
+    if (held_at_ == held_.size()) {
+      held_.resize(TextFile::kReadBlockSize);
+      std::size_t read = 0;
+      const int error =
+          ScriptedPlatform::Read(file, held_.data(), held_.size(), &read);
+      held_.resize(read);
+      held_at_ = 0;
+      if (error != 0) return error;
+    }
+    *got = std::min({size, chunk_, held_.size() - held_at_});
+    std::memcpy(buffer, held_.data() + held_at_, *got);
+    held_at_ += *got;
     given_ += *got;
-    return error;
+    return 0;
   }
 
   // The offset in the file of the next byte the reader takes.
@@ -39,6 +54,8 @@ class ChunkedPlatform : public ScriptedPlatform {
 
  private:
   std::size_t chunk_;
+  std::string held_;
+  std::size_t held_at_ = 0;
   std::size_t given_ = 0;
 };
 

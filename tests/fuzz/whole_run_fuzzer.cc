@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,21 +75,53 @@ void PlaceFile(const char* name, const std::optional<std::string>& bytes) {
   if (bytes) WriteBytes(name, *bytes);
 }
 
+// Counts the beeps instead of recording each: an alert makes four hundred,
+// and copies of them would take most of a run's time.
+class CountingPlatform : public ScriptedPlatform {
+ public:
+  void Beep() override { ++beeps_; }
+  platform::ClockReading ReadClock() override {
+    Note("clock");
+    return ScriptedPlatform::ReadClock();
+  }
+  void ShowMessageBox(const std::string& caption,
+                      const std::string& text) override {
+    Note("box");
+    ScriptedPlatform::ShowMessageBox(caption, text);
+  }
+  void ShowErrorBox(const std::string& caption,
+                    const std::string& text) override {
+    Note("error");
+    ScriptedPlatform::ShowErrorBox(caption, text);
+  }
+
+  // The clock readings, beeps and boxes, as testing_support::Summarize
+  // writes them.
+  std::string Summary() {
+    EndBeeps();
+    return summary_;
+  }
+
+ private:
+  void Add(const std::string& word) {
+    if (!summary_.empty()) summary_ += ' ';
+    summary_ += word;
+  }
+  void EndBeeps() {
+    if (beeps_ != 0) Add('b' + std::to_string(beeps_));
+    beeps_ = 0;
+  }
+  void Note(const char* word) {
+    EndBeeps();
+    Add(word);
+  }
+
+  int beeps_ = 0;
+  std::string summary_;
+};
+
 bool StartsWith(const std::string& text, const std::string& start) {
   return text.compare(0, start.size(), start) == 0;
-}
-
-// The run's summary without the files' opening and closing, which the
-// oracle does not foretell. They never stand between two beep runs.
-std::string SummaryWithoutFiles(const std::vector<Event>& events) {
-  std::istringstream words(Summarize(events));
-  std::string summary;
-  for (std::string word; words >> word;) {
-    if (StartsWith(word, "open:") || StartsWith(word, "close:")) continue;
-    if (!summary.empty()) summary += ' ';
-    summary += word;
-  }
-  return summary;
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -113,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   PlaceFile("dravone.tim", inputs.record);
   PlaceFile("dravone.txt", inputs.list);
 
-  ScriptedPlatform os;
+  CountingPlatform os;
   os.SetClock(inputs.clock);
   os.SetFirstArgument(inputs.first_parameter);
   const RunResult run = RunWholeProgram(os);
@@ -121,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       ExpectRun(inputs, FormatAlertMoment(inputs.clock));
 
   FUZZ_CHECK(run.exit_code == expected.exit_code);
-  FUZZ_CHECK(SummaryWithoutFiles(run.events) == expected.summary);
+  FUZZ_CHECK(os.Summary() == expected.summary);
   FUZZ_CHECK(BoxTexts(run.events) == expected.message_boxes);
   for (const Event& event : run.events) {
     if (event.kind == Event::Kind::kMessageBox) {
