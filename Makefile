@@ -1,7 +1,7 @@
 # The everyday commands; CMake does the building.
-.PHONY: all deps linux run test test-linux test-sanitize windows test-windows \
-	install package package-deb package-windows test-install \
-	test-package-deb test-package-windows bench clean
+.PHONY: all deps linux run test test-linux test-sanitize test-fuzz windows \
+	test-windows install package package-deb package-windows test-install \
+	test-package-deb test-package-windows bench fuzz fuzz-build clean
 
 # `make install`: under PREFIX, staged under DESTDIR when set. The login
 # entry goes where every desktop reads it for all users; a per-user install
@@ -23,8 +23,8 @@ linux: deps
 run: linux
 	cd examples && ../build/linux/dravone
 
-test: test-linux test-sanitize test-windows test-install test-package-deb \
-	test-package-windows
+test: test-linux test-sanitize test-fuzz test-windows test-install \
+	test-package-deb test-package-windows
 
 test-linux: linux
 	ctest --preset linux
@@ -34,6 +34,18 @@ test-sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize
 	ctest --preset sanitize -L in_process
+
+fuzz-build: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+
+# Each fuzzer for a fixed number of runs over its seeds, a few seconds.
+test-fuzz: fuzz-build
+	ctest --preset fuzz
+
+# Each fuzzer for a million runs (FUZZ_RUNS, FUZZ_TIME: see scripts/fuzz).
+fuzz: fuzz-build
+	scripts/fuzz
 
 windows: deps
 	@cmake --preset windows >/dev/null

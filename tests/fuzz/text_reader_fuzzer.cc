@@ -1,0 +1,124 @@
+// The reading of a list as the reminder list does it, on any bytes: the
+// lines and the line ends taken rebuild the file up to its first byte 26.
+// The first input byte sets how many bytes each read may give, so lines and
+// line ends cross blocks.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "fuzz/fuzz_check.h"
+#include "support/scripted_platform.h"
+#include "support/temp_directory.h"
+#include "textio/io_error.h"
+#include "textio/text_file.h"
+
+namespace {
+
+using testing_support::ScriptedPlatform;
+
+// Reads of at most `chunk` bytes, as a pipe may give them: the file is
+// read in blocks as usual, and each block handed out a piece at a time
+// (not a system call for each piece, which would make the runs with small
+// pieces a hundred times slower). Counts the bytes given, to tell how far
+// the reader has taken the file.
+class ChunkedPlatform : public ScriptedPlatform {
+ public:
+  explicit ChunkedPlatform(std::size_t chunk) : chunk_(chunk) {}
+
+  int Read(platform::FileHandle file, char* buffer, std::size_t size,
+           std::size_t* got) override {
+    *got = 0;
+    if (held_at_ == held_.size()) {
+      held_.resize(TextFile::kReadBlockSize);
+      std::size_t read = 0;
+      const int error =
+          ScriptedPlatform::Read(file, held_.data(), held_.size(), &read);
+      held_.resize(read);
+      held_at_ = 0;
+      if (error != 0) return error;
+    }
+    *got = std::min({size, chunk_, held_.size() - held_at_});
+    std::memcpy(buffer, held_.data() + held_at_, *got);
+    held_at_ += *got;
+    given_ += *got;
+    return 0;
+  }
+
+  // The offset in the file of the next byte the reader takes.
+  std::size_t Position(const TextFile& file) const {
+    return given_ - (file.block_length - file.block_position);
+  }
+
+ private:
+  std::size_t chunk_;
+  std::string held_;
+  std::size_t held_at_ = 0;
+  std::size_t given_ = 0;
+};
+
+bool IsLineEnd(std::string_view end) {
+  return end.empty() || end == "\r\n" || end == "\r" || end == "\n";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  static testing_support::TempDirectory directory;
+  if (size == 0) return 0;
+  const std::size_t chunk = data[0] == 0 ? TextFile::kReadBlockSize : data[0];
+  const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::string_view whole = bytes;
+  const std::string_view expected = whole.substr(0, whole.find('\x1A'));
+  // A new file each time: rewriting one in place makes some file systems
+  // write it out at every close.
+  std::filesystem::remove("list.txt");
+  testing_support::WriteBytes("list.txt", bytes);
+
+  ChunkedPlatform os(chunk);
+  platform::SetPlatform(&os);
+  TakeIoError();
+  // One object for every run, as the program keeps one for its files.
+  static TextFile file;
+  OpenForReading(file, "list.txt");
+  FUZZ_CHECK(TakeIoError() == 0);
+
+  SkipByteOrderMark(file);
+  std::string rebuilt(whole.substr(0, os.Position(file)));
+  // Only a first read of three bytes or more can show a byte-order mark.
+  const bool mark = expected.substr(0, 3) == "\xEF\xBB\xBF" && chunk >= 3;
+  FUZZ_CHECK(rebuilt == (mark ? "\xEF\xBB\xBF" : ""));
+
+  std::string gathered;
+  while (!AtEndOfFile(file)) {
+    const std::size_t line_start = os.Position(file);
+    const std::string_view line = ReadTextLine(file, gathered);
+    const std::size_t line_stop = os.Position(file);
+    SkipLineEnd(file);
+    const std::size_t next = os.Position(file);
+    FUZZ_CHECK(TakeIoError() == 0);
+    // The line is still the one read, SkipLineEnd in between.
+    FUZZ_CHECK(line == whole.substr(line_start, line_stop - line_start));
+    FUZZ_CHECK(line.find_first_of("\r\n\x1A") == std::string_view::npos);
+    // Each line takes a byte at least, so the reading ends.
+    FUZZ_CHECK(next > line_start);
+    const std::string_view end = whole.substr(line_stop, next - line_stop);
+    FUZZ_CHECK(IsLineEnd(end));
+    if (end == "\r") FUZZ_CHECK(next == bytes.size() || bytes[next] != '\n');
+    if (end.empty()) FUZZ_CHECK(AtEndOfFile(file));
+    rebuilt.append(line).append(end);
+  }
+  FUZZ_CHECK(rebuilt == expected);
+
+  // The end stays the end.
+  FUZZ_CHECK(ReadTextLine(file, gathered).empty());
+  SkipLineEnd(file);
+  FUZZ_CHECK(AtEndOfFile(file));
+  FUZZ_CHECK(TakeIoError() == 0);
+  CloseTextFile(file);
+  FUZZ_CHECK(TakeIoError() == 0);
+  return 0;
+}
