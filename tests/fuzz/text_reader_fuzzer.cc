@@ -1,5 +1,7 @@
 // The reading of a list as the reminder list does it, on any bytes: the
-// lines and the line ends taken rebuild the file up to its first byte 26.
+// lines and the line ends taken rebuild the file up to its first byte 26,
+// and a line cut after its head is read on, or passed over, exactly to its
+// end.
 // The first input byte sets how many bytes each read may give, so lines and
 // line ends cross blocks.
 #include <algorithm>
@@ -93,18 +95,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   FUZZ_CHECK(rebuilt == (mark ? "\xEF\xBB\xBF" : ""));
 
   std::string gathered;
-  while (!AtEndOfFile(file)) {
+  for (std::size_t index = 0; !AtEndOfFile(file); ++index) {
     const std::size_t line_start = os.Position(file);
-    const std::string_view line = ReadTextLine(file, gathered);
-    const std::size_t line_stop = os.Position(file);
+    const std::string_view line = whole.substr(
+        line_start, whole.find_first_of("\r\n\x1A", line_start) - line_start);
+    // As the reminder list reads: most lines cut after their date pattern,
+    // some of them then read to the end, others read whole at once.
+    const std::size_t limit = index % 3 == 2 ? std::string::npos : 11;
+    const bool rest_wanted = index % 3 == 1;
+    const std::string_view head = ReadTextLine(file, gathered, limit);
+    FUZZ_CHECK(line.substr(0, head.size()) == head);
+    FUZZ_CHECK(head.size() == line.size() || head.size() >= limit);
+    std::string read(head);
+    if (rest_wanted) ReadRestOfLine(file, read);
     SkipLineEnd(file);
     const std::size_t next = os.Position(file);
     FUZZ_CHECK(TakeIoError() == 0);
-    // The line is still the one read, SkipLineEnd in between.
-    FUZZ_CHECK(line == whole.substr(line_start, line_stop - line_start));
-    FUZZ_CHECK(line.find_first_of("\r\n\x1A") == std::string_view::npos);
+    // The head is still the one read, SkipLineEnd in between.
+    FUZZ_CHECK(rest_wanted || head == read);
+    if (rest_wanted || limit == std::string::npos) FUZZ_CHECK(read == line);
     // Each line takes a byte at least, so the reading ends.
     FUZZ_CHECK(next > line_start);
+    const std::size_t line_stop = line_start + line.size();
     const std::string_view end = whole.substr(line_stop, next - line_stop);
     FUZZ_CHECK(IsLineEnd(end));
     if (end == "\r") FUZZ_CHECK(next == bytes.size() || bytes[next] != '\n');
