@@ -5,8 +5,12 @@
 //   screen WIDTH HEIGHT
 //   icons N
 //   buttons TEXT...
+//   button LEFT TOP RIGHT BOTTOM       the last button, when it is visible
+//   view LEFT TOP RIGHT BOTTOM BAR     the program's own text window, and
+//                                      the width of its scroll bar (0: none)
 //   text
-// followed by the text of its text control, each CR LF written as LF.
+// followed by the text of its text window, each CR LF written as LF.
+// Positions are on the screen.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -76,6 +80,11 @@ std::string Utf8(const std::wstring& text) {
   return out;
 }
 
+std::string Place(const RECT& rect) {
+  return std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
+         std::to_string(rect.right) + " " + std::to_string(rect.bottom);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -98,26 +107,37 @@ int wmain(int argc, wchar_t** argv) {
                    reinterpret_cast<LPARAM>(&children));
   int icons = 0;
   std::string buttons;
+  std::string places;
   std::wstring text;
   for (const HWND child : children) {
     const std::wstring kind = ClassOf(child);
     const LONG style = GetWindowLongW(child, GWL_STYLE);
+    RECT place;
+    GetWindowRect(child, &place);
     if (_wcsicmp(kind.c_str(), L"Button") == 0) {
       buttons += " " + Utf8(TextOf(child));
-    } else if (_wcsicmp(kind.c_str(), L"Static") == 0) {
-      if ((style & SS_TYPEMASK) == SS_ICON) {
-        ++icons;
-      } else {
-        text += TextOf(child);
+      if (IsWindowVisible(child)) {
+        places += "button " + Place(place) + "\n";
+      }
+    } else if (_wcsicmp(kind.c_str(), L"Static") == 0 &&
+               (style & SS_TYPEMASK) == SS_ICON) {
+      ++icons;
+    } else {
+      text += TextOf(child);
+      if (_wcsicmp(kind.c_str(), L"Static") != 0) {
+        RECT client;
+        GetClientRect(child, &client);
+        const long bar = (place.right - place.left) - client.right;
+        places += "view " + Place(place) + " " + std::to_string(bar) + "\n";
       }
     }
   }
-  std::printf("frame %ld %ld %ld %ld\n", frame.left, frame.top, frame.right,
-              frame.bottom);
+  std::printf("frame %s\n", Place(frame).c_str());
   std::printf("screen %d %d\n", GetSystemMetrics(SM_CXSCREEN),
               GetSystemMetrics(SM_CYSCREEN));
   std::printf("icons %d\n", icons);
   std::printf("buttons%s\n", buttons.c_str());
+  std::printf("%s", places.c_str());
   std::printf("text\n%s\n", Utf8(text).c_str());
   return 0;
 }

@@ -17,8 +17,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/dravone-e2e.XXXXXX")
 cd "$work"
 program_pid=
 
+# A test puts back what it changed in the session with at_end=COMMAND.
+at_end=true
 end_test() {
   if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  $at_end
   cd /
   rm -rf "$work"
 }
@@ -44,29 +47,49 @@ visible_boxes() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
 }
 
-# close_box CAPTION [SCREENSHOT]: waits for the box, keeps what it shows in
-# box.txt (see box_reader.cc) and its text alone in box_text.txt, saves a
-# picture of it when asked, closes it with the keys in $close_keys (Return
-# unless set) and waits until it is gone.
-# The program's own boxes have the caption "dravone": the title taken from
-# the file name dravone.exe.
-close_box() {
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" \
+# read_box CAPTION [SCREENSHOT]: waits for the box, keeps its X id in
+# $box_id, what it shows in box.txt (see box_reader.cc) and its text alone
+# in box_text.txt, and saves a picture of it when asked.
+read_box() {
+  box_id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" \
     2>/dev/null | head -n 1) || true
-  [ -n "$id" ] || fail "no box \"$1\" came up"
+  [ -n "$box_id" ] || fail "no box \"$1\" came up"
   wine "$BOX_READER" "$1" >box.txt 2>/dev/null || fail "cannot read box \"$1\""
   sed '1,/^text$/d' box.txt >box_text.txt
   if [ $# -ge 2 ]; then
     mkdir -p "$(dirname "$2")"
-    import -window "$id" "$2"
+    import -window "$box_id" "$2"
   fi
-  xdotool windowfocus --sync "$id" key "${close_keys:-Return}"
+}
+
+# box_gone CAPTION: waits until the box read last is gone.
+box_gone() {
   tries=0
-  while visible_boxes "$1" | grep -qx "$id"; do
+  while visible_boxes "$1" | grep -qx "$box_id"; do
     tries=$((tries + 1))
     [ "$tries" -le 100 ] || fail "box \"$1\" did not close"
     sleep 0.1
   done
+}
+
+# close_box CAPTION [SCREENSHOT]: read_box, then closes the box with the
+# keys in $close_keys (Return unless set) and waits until it is gone.
+# The program's own boxes have the caption "dravone": the title taken from
+# the file name dravone.exe.
+close_box() {
+  read_box "$@"
+  xdotool windowfocus --sync "$box_id" key "${close_keys:-Return}"
+  box_gone "$1"
+}
+
+# place WHAT: sets left, top, right and bottom to the screen coordinates of
+# a part of the box read last ("frame", "button", "view"), and extra to
+# what its line of box.txt holds after them.
+place() {
+  line=$(grep "^$1 " box.txt) || fail "box.txt has no $1: $(cat box.txt)"
+  # shellcheck disable=SC2086
+  set -- $line
+  left=$2 top=$3 right=${4:-} bottom=${5:-} extra=${6:-}
 }
 
 # expect_exit CODE: waits for the program, failing at once if it shows a

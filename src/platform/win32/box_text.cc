@@ -5,8 +5,9 @@
 
 namespace platform::win32 {
 
-std::wstring ToBoxText(const std::string& bytes) {
-  const std::string utf8 = DecodeToUtf8(bytes);
+namespace {
+
+std::wstring Utf8ToWide(const std::string& utf8) {
   std::wstring wide;
   const int size = MultiByteToWideChar(
       CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
@@ -15,6 +16,13 @@ std::wstring ToBoxText(const std::string& bytes) {
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
                         wide.data(), size);
   }
+  return wide;
+}
+
+}  // namespace
+
+std::wstring ToBoxText(const std::string& bytes) {
+  const std::wstring wide = Utf8ToWide(DecodeToUtf8(bytes));
   // CR LF is the line end that every text control of the system breaks at.
   std::wstring text;
   text.reserve(wide.size() + wide.size() / 8);
@@ -25,6 +33,19 @@ std::wstring ToBoxText(const std::string& bytes) {
     }
   }
   return text;
+}
+
+ShownText ToShownText(const std::string& bytes) {
+  ShownText shown;
+  for (const TextRun& run : ApplyAmpersandRule(DecodeToUtf8(bytes))) {
+    // An underlined run is one character: marked on its first unit only,
+    // so a surrogate pair is never split by the mark.
+    shown.underlined.resize(shown.text.size(), false);
+    if (run.underlined) shown.underlined.push_back(true);
+    shown.text += Utf8ToWide(run.text);
+  }
+  shown.underlined.resize(shown.text.size(), false);
+  return shown;
 }
 
 }  // namespace platform::win32

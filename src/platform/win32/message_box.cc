@@ -1,21 +1,30 @@
 #include <windows.h>
+// After windows.h.
+#include <commctrl.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "platform/win32/box_layout.h"
+#include "platform/win32/dpi.h"
+#include "platform/win32/text_view.h"
 #include "platform/win32/win32.h"
 
 namespace platform::win32 {
 
 namespace {
 
-constexpr WORD kTextId = 100;
 constexpr WORD kButtonClass = 0x0080;
-constexpr WORD kStaticClass = 0x0082;
+// Owned by no window and an app window: one taskbar entry while it is up.
+constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kBoxExStyle = WS_EX_APPWINDOW;
 
-struct BoxContent {
-  std::wstring text;
-  HFONT font;
+struct Box {
+  ShownText shown;
+  std::wstring text;  // as given, the text view's window text
+  HWND view = nullptr;
+  HFONT font = nullptr;  // made for the box's DPI
+  UINT dpi = USER_DEFAULT_SCREEN_DPI;
 };
 
 // A DLGTEMPLATE and its items, written as the WORDs the dialog manager
@@ -61,72 +70,161 @@ class TemplateWriter {
   std::vector<WORD> words_;
 };
 
-HFONT CreateMessageFont() {
-  NONCLIENTMETRICSW metrics = {};
-  metrics.cbSize = sizeof(metrics);
-  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics,
-                             0)) {
-    return nullptr;
-  }
-  return CreateFontIndirectW(&metrics.lfMessageFont);
+Area ToArea(const RECT& rect) {
+  return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
-// Sizes the text to at most half the primary screen's width (a single word
-// longer than that widens the box rather than being cut), puts the button
-// under it and centres the box on the primary screen.
-void LayOut(HWND dialog, const BoxContent& content) {
-  const HWND text = GetDlgItem(dialog, kTextId);
-  const HWND button = GetDlgItem(dialog, IDOK);
-  const HFONT font = content.font != nullptr
-                         ? content.font
-                         : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-
-  const int screen_width = GetSystemMetrics(SM_CXSCREEN);
-  const int screen_height = GetSystemMetrics(SM_CYSCREEN);
-  const HDC dc = GetDC(dialog);
+// The size of a push button for "OK" in the font: at least the system's
+// usual 75 by 23 at 96 DPI.
+Extent ButtonSize(HWND button, HFONT font, UINT dpi) {
+  const HDC dc = GetDC(button);
   const HGDIOBJ old_font = SelectObject(dc, font);
-  TEXTMETRICW metrics;
+  SIZE label = {0, 0};
+  GetTextExtentPoint32W(dc, L"OK", 2, &label);
+  TEXTMETRICW metrics = {};
   GetTextMetricsW(dc, &metrics);
-  RECT text_rect = {0, 0, std::max(screen_width / 2, 1), 0};
-  DrawTextW(dc, content.text.c_str(), static_cast<int>(content.text.size()),
-            &text_rect, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
   SelectObject(dc, old_font);
-  ReleaseDC(dialog, dc);
+  ReleaseDC(button, dc);
+  return {std::max(ScaleForDpi(75, dpi),
+                   static_cast<int>(label.cx) + ScaleForDpi(24, dpi)),
+          std::max(ScaleForDpi(23, dpi),
+                   static_cast<int>(metrics.tmHeight) + ScaleForDpi(8, dpi))};
+}
 
-  const int margin = metrics.tmHeight;
-  const int button_width = metrics.tmAveCharWidth * 12;
-  const int button_height = metrics.tmHeight * 7 / 4;
-  const int text_width = text_rect.right - text_rect.left;
-  const int text_height = text_rect.bottom - text_rect.top;
-  const int client_width = std::max(text_width, button_width) + 2 * margin;
-  const int client_height = 3 * margin + text_height + button_height;
-  MoveWindow(text, margin, margin, text_width, text_height, FALSE);
-  MoveWindow(button, (client_width - button_width) / 2,
-             2 * margin + text_height, button_width, button_height, FALSE);
+// Lays the box out for its DPI on `monitor`; gives the window's size.
+Extent LayOut(HWND dialog, Box& box, HMONITOR monitor) {
+  MONITORINFO monitor_info = {};
+  monitor_info.cbSize = sizeof(monitor_info);
+  GetMonitorInfoW(monitor, &monitor_info);
 
-  RECT frame = {0, 0, client_width, client_height};
-  AdjustWindowRectEx(&frame, GetWindowLongW(dialog, GWL_STYLE), FALSE,
-                     GetWindowLongW(dialog, GWL_EXSTYLE));
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  SetWindowPos(dialog, nullptr, (screen_width - width) / 2,
-               (screen_height - height) / 2, width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  const HFONT made = CreateMessageFont(box.dpi);
+  const HFONT font = made != nullptr
+                         ? made
+                         : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  const HWND button = GetDlgItem(dialog, IDOK);
+  BoxSetting setting;
+  setting.line_height = SetTextViewFont(box.view, font);
+  SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  if (box.font != nullptr) DeleteObject(box.font);
+  box.font = made;
+
+  setting.work_area = ToArea(monitor_info.rcWork);
+  setting.monitor_width =
+      monitor_info.rcMonitor.right - monitor_info.rcMonitor.left;
+  setting.dpi = static_cast<int>(box.dpi);
+  setting.frame = FrameSize(kBoxStyle, kBoxExStyle, box.dpi);
+  setting.scroll_bar_width = ScrollBarWidth(box.dpi);
+  setting.button = ButtonSize(button, font, box.dpi);
+  const BoxLayout layout = PlanBox(setting, [&box](int wrap_width) {
+    return LayOutTextView(box.view, wrap_width);
+  });
+  MoveWindow(box.view, layout.text.left, layout.text.top, layout.text.Width(),
+             layout.text.Height(), TRUE);
+  MoveWindow(button, layout.button.left, layout.button.top,
+             layout.button.Width(), layout.button.Height(), TRUE);
+  return layout.window;
+}
+
+void MoveBox(HWND dialog, const Area& place) {
+  SetWindowPos(dialog, nullptr, place.left, place.top, place.Width(),
+               place.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// OK keeps Enter, Escape and the space bar; the arrow and page keys scroll
+// the text.
+LRESULT CALLBACK ButtonProcedure(HWND button, UINT message, WPARAM wparam,
+                                 LPARAM lparam, UINT_PTR, DWORD_PTR view) {
+  switch (message) {
+    case WM_GETDLGCODE:
+      return DefSubclassProc(button, message, wparam, lparam) | DLGC_WANTARROWS;
+    case WM_KEYDOWN: {
+      int request = -1;
+      switch (wparam) {
+        case VK_UP:
+          request = SB_LINEUP;
+          break;
+        case VK_DOWN:
+          request = SB_LINEDOWN;
+          break;
+        case VK_PRIOR:
+          request = SB_PAGEUP;
+          break;
+        case VK_NEXT:
+          request = SB_PAGEDOWN;
+          break;
+        case VK_HOME:
+          request = SB_TOP;
+          break;
+        case VK_END:
+          request = SB_BOTTOM;
+          break;
+        default:
+          break;
+      }
+      if (request >= 0) {
+        SendMessageW(reinterpret_cast<HWND>(view), WM_VSCROLL,
+                     MAKEWPARAM(request, 0), 0);
+        return 0;
+      }
+      break;
+    }
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(button, ButtonProcedure, 0);
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(button, message, wparam, lparam);
 }
 
 INT_PTR CALLBACK BoxProcedure(HWND dialog, UINT message, WPARAM wparam,
                               LPARAM lparam) {
+  auto* box = reinterpret_cast<Box*>(GetWindowLongPtrW(dialog, DWLP_USER));
   switch (message) {
-    case WM_INITDIALOG:
-      LayOut(dialog, *reinterpret_cast<const BoxContent*>(lparam));
-      // Underlines show at once, not only after the user presses Alt.
-      SendMessageW(dialog, WM_CHANGEUISTATE,
-                   MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL), 0);
+    case WM_INITDIALOG: {
+      box = reinterpret_cast<Box*>(lparam);
+      SetWindowLongPtrW(dialog, DWLP_USER, lparam);
+      LeaveDpiChangesToTheBox(dialog);
+      box->view = CreateTextView(dialog, &box->shown, box->text);
+      if (box->view == nullptr) {
+        EndDialog(dialog, IDABORT);
+        return TRUE;
+      }
+      SetWindowSubclass(GetDlgItem(dialog, IDOK), ButtonProcedure, 0,
+                        reinterpret_cast<DWORD_PTR>(box->view));
+      // Made at (0, 0): on the primary monitor, with its DPI.
+      box->dpi = DpiOfWindow(dialog);
+      const HMONITOR primary =
+          MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+      MONITORINFO primary_info = {};
+      primary_info.cbSize = sizeof(primary_info);
+      GetMonitorInfoW(primary, &primary_info);
+      MoveBox(dialog, CentreIn(LayOut(dialog, *box, primary),
+                               ToArea(primary_info.rcWork)));
       // In front and active, with the keyboard, as a message box is.
       SetForegroundWindow(dialog);
       return TRUE;  // the focus goes to OK
+    }
+    case WM_DPICHANGED: {
+      // Dragged to a monitor of another DPI: laid out anew where the system
+      // puts it, inside that monitor's work area.
+      box->dpi = HIWORD(wparam);
+      const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+      const HMONITOR monitor =
+          MonitorFromRect(suggested, MONITOR_DEFAULTTONEAREST);
+      MONITORINFO monitor_info = {};
+      monitor_info.cbSize = sizeof(monitor_info);
+      GetMonitorInfoW(monitor, &monitor_info);
+      MoveBox(dialog, KeepInside(LayOut(dialog, *box, monitor), suggested->left,
+                                 suggested->top, ToArea(monitor_info.rcWork)));
+      return TRUE;
+    }
+    case WM_MOUSEWHEEL:
+      // The wheel turned over OK or the frame scrolls the text too.
+      if (box != nullptr && box->view != nullptr) {
+        SendMessageW(box->view, message, wparam, lparam);
+      }
+      return TRUE;
     case WM_COMMAND:
       // Enter, Escape, a click and the close command all end the box.
       if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) {
@@ -142,19 +240,25 @@ INT_PTR CALLBACK BoxProcedure(HWND dialog, UINT message, WPARAM wparam,
 }  // namespace
 
 void ShowMessageBox(const std::string& caption, const std::string& text) {
-  BoxContent content = {ToBoxText(text), CreateMessageFont()};
-  TemplateWriter box;
-  // Owned by no window and an app window: one taskbar entry while it is up.
-  box.Header(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-             WS_EX_APPWINDOW, 2, ToBoxText(caption));
-  // No SS_NOPREFIX: "&" underlines the next character and "&&" shows one.
-  box.Item(WS_CHILD | WS_VISIBLE | SS_LEFT, kTextId, kStaticClass,
-           content.text);
-  box.Item(WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK,
-           kButtonClass, L"OK");
-  DialogBoxIndirectParamW(GetModuleHandleW(nullptr), box.Get(), nullptr,
-                          BoxProcedure, reinterpret_cast<LPARAM>(&content));
-  if (content.font != nullptr) DeleteObject(content.font);
+  // The button and scroll bar of Common Controls 6, which the program's
+  // manifest asks for.
+  INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  Box box;
+  box.shown = ToShownText(text);
+  box.text = ToBoxText(text);
+  TemplateWriter dialog;
+  dialog.Header(kBoxStyle, kBoxExStyle, 1, ToBoxText(caption));
+  dialog.Item(WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK,
+              kButtonClass, L"OK");
+  const INT_PTR shown =
+      DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog.Get(), nullptr,
+                              BoxProcedure, reinterpret_cast<LPARAM>(&box));
+  if (box.font != nullptr) DeleteObject(box.font);
+  // Out of window resources: the system's own box still shows the text.
+  if (shown == -1 || shown == IDABORT) {
+    MessageBoxW(nullptr, box.text.c_str(), ToBoxText(caption).c_str(), MB_OK);
+  }
 }
 
 }  // namespace platform::win32

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -28,6 +29,12 @@ bool HashOwnExecutable(std::size_t trailer_size, Sha256Digest* digest,
 
 // A box text as the wide APIs take it: decoded, each lone CR made CR LF.
 std::wstring ToBoxText(const std::string& bytes);
+// A box text as the box shows it: decoded, the "&" rule applied.
+struct ShownText {
+  std::wstring text;
+  std::vector<bool> underlined;  // one for each character of text
+};
+ShownText ToShownText(const std::string& bytes);
 void ShowMessageBox(const std::string& caption, const std::string& text);
 void ShowErrorBox(const std::string& caption, const std::string& text);
 

@@ -1,0 +1,30 @@
+#ifndef DRAVONE_PLATFORM_WIN32_TEXT_VIEW_H_
+#define DRAVONE_PLATFORM_WIN32_TEXT_VIEW_H_
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/win32/box_layout.h"
+#include "platform/win32/win32.h"
+
+// The box's text: a child window that draws it wrapped (box_lines.h), each
+// underlined character underlined, and scrolls it by whole lines with its
+// scroll bar, the mouse wheel and WM_VSCROLL requests. Its window text is
+// the box's text as given, for whoever reads the window.
+
+namespace platform::win32 {
+
+// `text` must outlive the view.
+HWND CreateTextView(HWND parent, const ShownText* text,
+                    const std::wstring& window_text);
+// Draws in `font` from now on (the caller keeps it alive); gives the height
+// of a line.
+int SetTextViewFont(HWND view, HFONT font);
+// Breaks the text into lines at `wrap_width`; gives the width of the widest
+// line and the height of all.
+Extent LayOutTextView(HWND view, int wrap_width);
+
+}  // namespace platform::win32
+
+#endif  // DRAVONE_PLATFORM_WIN32_TEXT_VIEW_H_

@@ -1,0 +1,117 @@
+#!/bin/sh
+# Reminders too long for a box: the box stays inside the screen with OK on
+# it. The text wraps at half the screen's width, inside a word wider than
+# that; what does not fit scrolls, from the keyboard too, while OK keeps
+# Enter. Screenshots of the whole screen in $SCREENSHOT_DIR.
+. "$(dirname "$0")/lib.sh"
+shots=${SCREENSHOT_DIR:-.}
+
+# words LENGTH: ordinary words, UTF-8, up to LENGTH bytes, cut after a word.
+words() {
+  awk -v wanted="$1" 'BEGIN {
+    split("levar o carro à oficina antes das férias e marcar a revisão", w)
+    for (n = 0; n < 110; n++) verse = verse w[n % 11 + 1] " "
+    for (; wanted > length(verse); wanted -= length(verse)) printf "%s", verse
+    rest = substr(verse, 1, wanted)
+    sub(/[^ ]*$/, "", rest)
+    printf "%s", rest
+  }'
+}
+
+# fits_on_screen: the box read last lies on the screen, OK inside it and
+# under the text, and the text is no wider than half the screen.
+fits_on_screen() {
+  place screen  # "screen WIDTH HEIGHT"
+  screen_width=$left screen_height=$top
+  place frame
+  frame_left=$left frame_top=$top frame_right=$right frame_bottom=$bottom
+  [ "$frame_left" -ge 0 ] && [ "$frame_top" -ge 0 ] &&
+    [ "$frame_right" -le "$screen_width" ] &&
+    [ "$frame_bottom" -le "$screen_height" ] ||
+    fail "the box $frame_left $frame_top $frame_right $frame_bottom leaves the screen"
+  place view
+  view_left=$left view_top=$top view_right=$right view_bottom=$bottom
+  scroll_bar=$extra
+  [ $((view_right - view_left - scroll_bar)) -le $((screen_width / 2)) ] ||
+    fail "text $((view_right - view_left - scroll_bar)) wide on a screen $screen_width wide"
+  place button
+  [ "$left" -gt "$frame_left" ] && [ "$right" -lt "$frame_right" ] &&
+    [ "$top" -gt "$view_bottom" ] && [ "$bottom" -lt "$frame_bottom" ] ||
+    fail "OK at $left $top $right $bottom is not under the text in the box"
+}
+
+# click_ok: a click on the middle of OK.
+click_ok() {
+  place button
+  xdotool mousemove --sync $(((left + right) / 2)) $(((top + bottom) / 2)) \
+    click 1
+}
+
+# text_picture FILE: a picture of the text alone, without its scroll bar.
+text_picture() {
+  import -window root -crop \
+    "$((view_right - view_left - scroll_bar))x$((view_bottom - view_top))+$view_left+$view_top" \
+    "$1"
+}
+
+# same_picture A B: whether two pictures show the same pixels.
+same_picture() {
+  [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]
+}
+
+# 3,000 characters: the whole box on the screen; a click on OK closes it.
+printf '0000-00-00 %s\r\n' "$(words 3000)" >dravone.txt
+start_dravone '2024-05-17 10:00:00' n
+read_box dravone
+import -window root "$shots/windows-3000-characters.png"
+fits_on_screen
+grep -qF "$(words 3000)" box_text.txt || fail "the text is not all there"
+click_ok
+box_gone dravone
+expect_exit 0
+
+# A word of 400 characters breaks inside, at half the screen's width.
+word=$(awk 'BEGIN { while (n++ < 400) printf "x" }')
+printf '0000-00-00 %s\r\n' "$word" >dravone.txt
+start_dravone '2024-05-17 10:00:00' n
+read_box dravone
+import -window root "$shots/windows-400-character-word.png"
+fits_on_screen
+[ "$scroll_bar" -eq 0 ] || fail "a 400-character word scrolls"
+click_ok
+box_gone dravone
+expect_exit 0
+
+# A megabyte: the text scrolls, OK stays. Page Down and End move the text,
+# Home brings back its start, the wheel moves it; Enter still closes the
+# box.
+printf '0000-00-00 %s\r\n' "$(words 1000000)" >dravone.txt
+start_dravone '2024-05-17 10:00:00' n
+read_box dravone
+import -window root "$shots/windows-megabyte.png"
+fits_on_screen
+[ "$scroll_bar" -gt 0 ] || fail "a megabyte of text shows no scroll bar"
+text_picture start.png
+xdotool windowfocus --sync "$box_id" key Next
+sleep 0.5
+text_picture next.png
+! same_picture start.png next.png || fail "Page Down did not scroll the text"
+xdotool key End
+sleep 0.5
+import -window root "$shots/windows-megabyte-end.png"
+text_picture end.png
+! same_picture next.png end.png || fail "End did not scroll the text"
+xdotool key Home
+sleep 0.5
+text_picture home.png
+same_picture start.png home.png || fail "Home did not bring back the start"
+# The wheel, over the text.
+xdotool mousemove --sync $(((view_left + view_right) / 2)) \
+  $(((view_top + view_bottom) / 2)) click 5
+sleep 0.5
+text_picture wheel.png
+! same_picture start.png wheel.png || fail "the wheel did not scroll the text"
+visible_boxes dravone | grep -qx "$box_id" || fail "a key closed the box"
+xdotool key Return
+box_gone dravone
+expect_exit 0
