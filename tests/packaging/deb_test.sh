@@ -11,12 +11,12 @@ self=$(realpath "$0")
 
 case ${1:-} in
   --namespace)
-    # In a private mount namespace: an overlay root on a tmpfs, the system's
-    # own /proc and /dev, and the folders the test reads at their paths.
-    shift
-    package=$(realpath "$1")
-    built=$(realpath "$2")
-    top=$(mktemp -d "${TMPDIR:-/tmp}/dravone-root.XXXXXX")
+    # In a private mount namespace, whose mounts all end with it: an overlay
+    # root on a tmpfs, the system's own /proc and /dev, and the folders the
+    # test reads at their own paths.
+    top=$2
+    package=$(realpath "$3")
+    built=$(realpath "$4")
     mount -t tmpfs tmpfs "$top" || exit 1
     mkdir "$top/upper" "$top/work" "$top/root"
     mount -t overlay overlay \
@@ -24,17 +24,19 @@ case ${1:-} in
       exit 1
     mount --rbind /proc "$top/root/proc"
     mount --rbind /dev "$top/root/dev"
+    bound=
     for dir in "$(dirname "$self")/../.." "$(dirname "$package")" \
       "$(dirname "$built")"; do
       dir=$(realpath "$dir")
+      inside=no
+      for outer in $bound; do
+        case $dir/ in "$outer"/*) inside=yes ;; esac
+      done
+      [ $inside = yes ] && continue
       mount --bind "$dir" "$top/root$dir"
+      bound="$bound $dir"
     done
-    chroot "$top/root" /bin/bash "$self" --root "$package" "$built"
-    status=$?
-    umount -R "$top/root"
-    umount "$top"
-    rmdir "$top"
-    exit "$status"
+    exec chroot "$top/root" /bin/bash "$self" --root "$package" "$built"
     ;;
   --root)
     shift
@@ -42,8 +44,12 @@ case ${1:-} in
   *)
     sudo=
     [ "$(id -u)" -eq 0 ] || sudo=sudo
-    exec $sudo unshare --mount --propagation private \
-      /bin/bash "$self" --namespace "$@"
+    top=$(mktemp -d "${TMPDIR:-/tmp}/dravone-root.XXXXXX")
+    $sudo unshare --mount --propagation private \
+      /bin/bash "$self" --namespace "$top" "$@"
+    status=$?
+    rmdir "$top"
+    exit "$status"
     ;;
 esac
 
