@@ -27,6 +27,8 @@ function(dravone_windows_resources target)
   target_sources(${target} PRIVATE ${out}/${target}.rc)
   set_source_files_properties(${out}/${target}.rc PROPERTIES
     OBJECT_DEPENDS ${DRAVONE_MANIFEST})
+  set_target_properties(${target} PROPERTIES
+    DRAVONE_MANIFEST ${DRAVONE_MANIFEST})
 
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND}

@@ -1,3 +1,5 @@
+#include "platform/win32/message_box.h"
+
 #include <windows.h>
 // After windows.h.
 #include <commctrl.h>
@@ -6,9 +8,9 @@
 #include <vector>
 
 #include "platform/win32/box_layout.h"
+#include "platform/win32/box_text.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/text_view.h"
-#include "platform/win32/win32.h"
 
 namespace platform::win32 {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/win32/box_layout.h"
-#include "platform/win32/win32.h"
+#include "platform/win32/box_text.h"
 
 // The box's text: a child window that draws it wrapped (box_lines.h), each
 // underlined character underlined, and scrolls it by whole lines with its

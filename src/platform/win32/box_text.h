@@ -1,0 +1,21 @@
+#ifndef DRAVONE_PLATFORM_WIN32_BOX_TEXT_H_
+#define DRAVONE_PLATFORM_WIN32_BOX_TEXT_H_
+
+#include <string>
+#include <vector>
+
+namespace platform::win32 {
+
+// A box text as the wide APIs take it: decoded, each lone CR made CR LF.
+std::wstring ToBoxText(const std::string& bytes);
+
+// A box text as the program's box shows it: decoded, the "&" rule applied.
+struct ShownText {
+  std::wstring text;
+  std::vector<bool> underlined;  // one for each character of text
+};
+ShownText ToShownText(const std::string& bytes);
+
+}  // namespace platform::win32
+
+#endif  // DRAVONE_PLATFORM_WIN32_BOX_TEXT_H_
