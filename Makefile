@@ -106,6 +106,7 @@ test-package-windows: package-windows
 	SETUP=$(win)/dravone-setup.exe DRAVONE_EXE=$(win)/dravone.exe \
 	SHELL_PROBE=$(win_test)/shell_probe.exe BOX_READER=$(win_test)/box_reader.exe \
 	EXAMPLE_LIST=$(CURDIR)/examples/dravone.txt \
+	SCREENSHOT_DIR=$(win_test)/screenshots \
 		tests/wine/session sh tests/windows-installer/installer.sh
 
 # Micro-benchmarks of the reading path, then whole runs of the optimised

@@ -1,16 +1,23 @@
 #!/bin/sh
 # The installer under Wine, run silently as an administrator would: it puts
 # the program under Program Files, a Startup shortcut that starts it in
-# Documents, and the example list there when the user has none. A start
-# through the shortcut, as at login, works on that list. Uninstalling
-# removes the program and the shortcut and leaves the user's list and
-# last-run record as they were; installing again over a list the user has
-# edited keeps it. Needs a session of tests/wine/session.
+# Documents, a Start menu folder with "Dravone" (the program, in Documents)
+# and "Editar lembretes" (the list in Notepad), and the example list in
+# Documents when the user has none. A start through the Startup shortcut,
+# as at login, works on that list; the edit entry opens it in Notepad.
+# Uninstalling removes the program, a record a start from its folder left
+# there, and every shortcut, and leaves the user's list and last-run record
+# as they were; installing again over a list the user has edited keeps it.
+# Installed by hand, the last page says where the list is and opens it in
+# Notepad (screenshot in $SCREENSHOT_DIR). Needs a session of
+# tests/wine/session.
 . "$(dirname "$0")/../wine/lib.sh"
 
 : "${SETUP:?path of dravone-setup.exe}"
 : "${SHELL_PROBE:?path of shell_probe.exe}"
 : "${EXAMPLE_LIST:?path of the example list}"
+shots=${SCREENSHOT_DIR:-.}
+mkdir -p "$shots"
 
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Dravone'
 
@@ -19,20 +26,32 @@ wine "$SHELL_PROBE" folders </dev/null >folders.txt 2>/dev/null ||
 documents_win=$(sed -n 1p folders.txt)
 shortcut_win="$(sed -n 2p folders.txt)\\Dravone.lnk"
 install_win="$(sed -n 3p folders.txt)\\Dravone"
+start_menu_win="$(sed -n 4p folders.txt)\\Dravone"
+notepad_win="$(sed -n 5p folders.txt)\\notepad.exe"
 documents=$(winepath -u "$documents_win" </dev/null)
 shortcut=$(winepath -u "$shortcut_win" </dev/null)
 install=$(winepath -u "$install_win" </dev/null)
+start_menu=$(winepath -u "$start_menu_win" </dev/null)
+
+# expect_link NAME TARGET FOLDER ARGUMENTS: the shortcut NAME (a Windows
+# path) starts TARGET in FOLDER with ARGUMENTS.
+expect_link() {
+  wine "$SHELL_PROBE" link "$1" </dev/null >link.txt 2>/dev/null ||
+    fail "no shortcut $1"
+  printf '%s\n' "$2" "$3" "$4" >expected_link.txt
+  diff -u expected_link.txt link.txt >&2 ||
+    fail "$1: target, working folder or arguments differ"
+}
 
 install_dravone() {
   wine "$SETUP" /S </dev/null >/dev/null 2>&1 || fail "the installer failed"
   cmp -s "$DRAVONE_EXE" "$install/dravone.exe" ||
     fail "the installed dravone.exe is not the build's"
-  wine "$SHELL_PROBE" link "$shortcut_win" </dev/null >link.txt 2>/dev/null ||
-    fail "no shortcut $shortcut_win"
-  printf '%s\n' "$install_win\\dravone.exe" "$documents_win" "" \
-    >expected_link.txt
-  diff -u expected_link.txt link.txt >&2 ||
-    fail "shortcut: target, working folder or arguments differ"
+  expect_link "$shortcut_win" "$install_win\\dravone.exe" "$documents_win" ""
+  expect_link "$start_menu_win\\Dravone.lnk" "$install_win\\dravone.exe" \
+    "$documents_win" ""
+  expect_link "$start_menu_win\\Editar lembretes.lnk" "$notepad_win" \
+    "$documents_win" "\"$documents_win\\dravone.txt\""
   wine reg query "$uninstall_key" /v UninstallString </dev/null \
     >registry.txt 2>&1 || true
   grep -qF "\"$install_win\\uninstall.exe\"" registry.txt ||
@@ -53,6 +72,8 @@ uninstall_dravone() {
   done
   [ ! -e "$install" ] || fail "left in $install_win: $(ls -A "$install")"
   [ ! -e "$shortcut" ] || fail "the Startup shortcut is still there"
+  [ ! -e "$start_menu" ] ||
+    fail "left in the Start menu: $(ls -A "$start_menu")"
 }
 
 # keep_user_files: saves the user's files; user_files_kept: they are intact.
@@ -63,6 +84,17 @@ keep_user_files() {
 user_files_kept() {
   cmp -s kept.txt "$documents/dravone.txt" || fail "the user's list changed"
   cmp -s kept.tim "$documents/dravone.tim" || fail "the user's record changed"
+}
+
+# list_in_notepad: a Notepad window comes up with the list open, and is
+# closed.
+list_in_notepad() {
+  # Notepad's caption: "dravone.txt - " and its name in the system's language.
+  read_box 'dravone.txt - *'
+  grep -qF 'Bom dia! Este lembrete aparece todos os dias.' box_text.txt ||
+    fail "Notepad does not show the list: $(head -n 3 box_text.txt)"
+  xdotool windowfocus --sync "$box_id" key alt+F4
+  box_gone 'dravone.txt - *'
 }
 
 [ ! -e "$documents/dravone.txt" ] || fail "the session's Documents is not empty"
@@ -80,7 +112,13 @@ grep -qF 'Bom dia! Este lembrete aparece todos os dias.' box_text.txt ||
 expect_exit 0
 expect_file "$documents/dravone.tim" '2024 5 17\r\n'
 
+wine start "$start_menu_win\\Editar lembretes.lnk" </dev/null >/dev/null 2>&1 ||
+  fail "cannot start the edit entry"
+list_in_notepad
+
 keep_user_files
+# What a start from the program's folder leaves beside it.
+printf '2024 5 17\r\n' >"$install/dravone.tim"
 uninstall_dravone
 user_files_kept
 
@@ -90,3 +128,36 @@ install_dravone
 user_files_kept
 uninstall_dravone
 user_files_kept
+
+# By hand, through its pages: the folder as offered, then the last page,
+# whose box to open the list is ticked.
+cp "$EXAMPLE_LIST" "$documents/dravone.txt"
+wine "$SETUP" </dev/null >/dev/null 2>&1 &
+setup_pid=$!
+# page_shows TEXT: waits until the installer's window shows TEXT; keeps
+# what it shows in box.txt and its X id in $box_id.
+page_shows() {
+  tries=0
+  until wine "$BOX_READER" 'Instala*o do Dravone*' >box.txt 2>/dev/null &&
+    grep -qF "$1" box.txt; do
+    tries=$((tries + 1))
+    [ "$tries" -le 30 ] || fail "the installer never shows \"$1\""
+    sleep 1
+  done
+  box_id=$(visible_boxes 'Instala*o do Dravone*' | head -n 1)
+}
+page_shows 'Escolha a pasta'
+xdotool windowfocus --sync "$box_id" key Return
+page_shows 'Instalação concluída'
+xdotool windowfocus --sync "$box_id" key Return
+page_shows 'O Dravone está instalado'
+import -window root "$shots/windows-installer-last-page.png"
+grep -qF 'começa sempre que inicia sessão no Windows' box.txt &&
+  grep -qF "$documents_win\\dravone.txt" box.txt ||
+  fail "the last page does not say when Dravone starts and where the list is"
+grep -q '^buttons .*Abrir agora a lista no Bloco de Notas' box.txt ||
+  fail "the last page has no box to open the list: $(grep '^buttons' box.txt)"
+xdotool windowfocus --sync "$box_id" key Return
+list_in_notepad
+wait "$setup_pid" || fail "the installer by hand failed"
+uninstall_dravone

@@ -1,6 +1,7 @@
 // Prints what the Windows shell sees, for the installer's test, in UTF-8,
 // one item a line:
-//   shell_probe folders      the Documents, Startup and Program Files folders
+//   shell_probe folders      the Documents, Startup, Program Files, Start
+//                            menu programs and Windows folders
 //   shell_probe link PATH    the shortcut's target, working folder, arguments
 #include <fcntl.h>
 #include <io.h>
@@ -33,7 +34,8 @@ bool PrintFolder(int csidl) {
 
 bool PrintFolders() {
   return PrintFolder(CSIDL_PERSONAL) && PrintFolder(CSIDL_STARTUP) &&
-         PrintFolder(CSIDL_PROGRAM_FILES);
+         PrintFolder(CSIDL_PROGRAM_FILES) && PrintFolder(CSIDL_PROGRAMS) &&
+         PrintFolder(CSIDL_WINDOWS);
 }
 
 bool PrintLink(const wchar_t* path) {

@@ -1,5 +1,7 @@
 // Prints what a box on screen shows, for the end-to-end tests: waits up to
-// ten seconds for a visible top-level window with the caption given, then
+// ten seconds for a visible top-level window with the caption given (a "*"
+// in it stands for any text: Wine passes on no byte above 127 in a C
+// locale), then
 // writes, in UTF-8:
 //   frame LEFT TOP RIGHT BOTTOM
 //   screen WIDTH HEIGHT
@@ -47,12 +49,24 @@ std::wstring ClassOf(HWND window) {
   return std::wstring(name, length > 0 ? length : 0);
 }
 
+bool Matches(const wchar_t* text, const wchar_t* pattern) {
+  if (*pattern == L'*') {
+    for (;; ++text) {
+      if (Matches(text, pattern + 1)) return true;
+      if (*text == L'\0') return false;
+    }
+  }
+  if (*pattern == L'\0' || *text != *pattern) return *pattern == *text;
+  return Matches(text + 1, pattern + 1);
+}
+
 BOOL CALLBACK FindBox(HWND window, LPARAM search_pointer) {
   auto* search = reinterpret_cast<Search*>(search_pointer);
   wchar_t caption[256];
   const int length = GetWindowTextW(window, caption, 256);
   if (IsWindowVisible(window) &&
-      std::wstring(caption, length > 0 ? length : 0) == search->caption) {
+      Matches(std::wstring(caption, length > 0 ? length : 0).c_str(),
+              search->caption.c_str())) {
     search->found = window;
     return FALSE;
   }

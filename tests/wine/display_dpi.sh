@@ -5,6 +5,7 @@
 # in $SCREENSHOT_DIR.
 . "$(dirname "$0")/lib.sh"
 shots=${SCREENSHOT_DIR:-.}
+mkdir -p "$shots"
 
 # The scale the user sets in Windows' display settings; Wine reads it when a
 # program starts. The session goes back to its default after the test.

@@ -28,7 +28,7 @@ end_test() {
 trap end_test EXIT
 
 fail() {
-  echo "FAIL: $*" >&2
+  printf 'FAIL: %s\n' "$*" >&2
   exit 1
 }
 
@@ -42,17 +42,23 @@ start_dravone() {
   program_pid=$!
 }
 
+# Captions are given as box_reader takes them: a "*" stands for any text.
+caption_regex() {
+  printf '^%s$' "$(printf '%s' "$1" | sed 's/[].[^$\\+?(){}|]/\\&/g; s/\*/.*/g')"
+}
+
 # visible_boxes CAPTION: the X ids of the visible windows with that caption.
 visible_boxes() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+  xdotool search --onlyvisible --name "$(caption_regex "$1")" 2>/dev/null ||
+    true
 }
 
 # read_box CAPTION [SCREENSHOT]: waits for the box, keeps its X id in
 # $box_id, what it shows in box.txt (see box_reader.cc) and its text alone
 # in box_text.txt, and saves a picture of it when asked.
 read_box() {
-  box_id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" \
-    2>/dev/null | head -n 1) || true
+  box_id=$(timeout 20 xdotool search --sync --onlyvisible \
+    --name "$(caption_regex "$1")" 2>/dev/null | head -n 1) || true
   [ -n "$box_id" ] || fail "no box \"$1\" came up"
   wine "$BOX_READER" "$1" >box.txt 2>/dev/null || fail "cannot read box \"$1\""
   sed '1,/^text$/d' box.txt >box_text.txt

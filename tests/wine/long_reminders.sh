@@ -5,6 +5,7 @@
 # Enter. Screenshots of the whole screen in $SCREENSHOT_DIR.
 . "$(dirname "$0")/lib.sh"
 shots=${SCREENSHOT_DIR:-.}
+mkdir -p "$shots"
 
 # words LENGTH: ordinary words, UTF-8, up to LENGTH bytes, cut after a word.
 words() {
