@@ -4,6 +4,9 @@
 
 namespace {
 
+// Enough of a line's head for every rule that looks at it.
+constexpr std::size_t kHeadSize = 32;
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool AllBlank(std::string_view bytes) {
@@ -19,6 +22,7 @@ void JudgeDate(const LineFacts& line, const DateReading& date,
   Finding finding;
   finding.line = line.number;
   finding.date = date;
+  finding.date.written = ShownBytes(date.written);
   finding.read = line.reminder;
   finding.read.text = {};
   finding.text = ShownExcerpt(line.text, false);
@@ -86,6 +90,23 @@ void JudgeText(const LineFacts& line, const DateReading& date,
 }
 
 }  // namespace
+
+LineFacts::LineFacts(std::size_t line_number, std::string_view first_piece)
+    : number(line_number),
+      length(first_piece.size()),
+      head(first_piece.substr(0, kHeadSize)),
+      // The first piece gives the fields the program cuts from the line.
+      reminder(ParseReminderLine(first_piece)) {
+  text.Add(reminder.text);
+  reminder.text = {};
+}
+
+void LineFacts::AddPiece(std::string_view piece) {
+  length += piece.size();
+  text.Add(piece);
+}
+
+void LineFacts::Finish() { text.Finish(); }
 
 LineVerdict JudgeLine(const LineFacts& line, const Date& today) {
   LineVerdict verdict;

@@ -12,6 +12,13 @@
 
 // One line of the list as the program read it.
 struct LineFacts {
+  // From the line's first piece: the whole line, or more of it than the
+  // date pattern and the blank.
+  LineFacts(std::size_t number, std::string_view first_piece);
+  // The pieces that follow, then Finish().
+  void AddPiece(std::string_view piece);
+  void Finish();
+
   std::size_t number = 0;
   std::size_t length = 0;
   // The line's first bytes: at least the date pattern and the blank after
@@ -19,7 +26,7 @@ struct LineFacts {
   std::string head;
   // The fields the program cut from it; its text is not kept.
   Reminder reminder;
-  // The bytes from character 12 on, finished.
+  // The bytes from character 12 on.
   TextScan text;
 };
 

@@ -3,29 +3,16 @@
 #include "check/line_findings.h"
 #include "check/list_reader.h"
 #include "check/record_check.h"
-#include "reminders/reminder_line.h"
 
 namespace {
 
-// Enough of a line's head for every rule that looks at it.
-constexpr std::size_t kHeadSize = 32;
-
 LineFacts ReadLineFacts(ListReader& reader, std::string_view first_piece) {
-  LineFacts facts;
-  facts.number = reader.line_number();
-  facts.head = std::string(first_piece.substr(0, kHeadSize));
-  // The first piece is the whole line or longer than the date pattern, so
-  // it gives the fields the program cuts from the whole line.
-  facts.reminder = ParseReminderLine(first_piece);
-  facts.text.Add(facts.reminder.text);
-  facts.reminder.text = {};
-  facts.length = first_piece.size();
+  LineFacts facts(reader.line_number(), first_piece);
   for (std::string_view piece = reader.NextPiece(); !piece.empty();
        piece = reader.NextPiece()) {
-    facts.text.Add(piece);
-    facts.length += piece.size();
+    facts.AddPiece(piece);
   }
-  facts.text.Finish();
+  facts.Finish();
   return facts;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "check/record_check.h"
 #include "textio/exceptions.h"
 
 std::string Fill(const char* pattern,

@@ -9,7 +9,8 @@
 #include "check/calendar.h"
 #include "check/line_findings.h"
 #include "check/message_texts.h"
-#include "check/record_check.h"
+
+struct RecordProblem;
 
 // "{1}", "{2}"... of `pattern` replaced by the values, in order.
 std::string Fill(const char* pattern,

@@ -69,6 +69,17 @@ std::string ShownExcerpt(const TextScan& text, bool ampersand_rule) {
   return Printable(utf8, kExcerptCharacters, cut);
 }
 
+std::string ShownBytes(std::string_view bytes) {
+  TextScan scan;
+  scan.Add(bytes);
+  if (scan.valid_utf8()) {
+    return Printable(WithoutBrokenEnd(std::string(bytes)), std::string::npos,
+                     false);
+  }
+  return Printable(platform::DecodeWindows1252(std::string(bytes)),
+                   std::string::npos, false);
+}
+
 std::string ShownCharacter(std::string_view line, std::size_t at) {
   for (std::size_t length = 1; length <= 4 && at + length <= line.size();
        ++length) {

@@ -18,6 +18,10 @@ std::string ShownText(const std::string& bytes);
 // text, the "&" rule applied when asked; "..." marks a cut.
 std::string ShownExcerpt(const TextScan& text, bool ampersand_rule);
 
+// A few bytes of a line as written: UTF-8 when they are, bar a character
+// cut at their end; else Windows-1252.
+std::string ShownBytes(std::string_view bytes);
+
 // The character that starts at `at` in a line: a UTF-8 sequence when one
 // stands there whole, else one Windows-1252 byte.
 std::string ShownCharacter(std::string_view line, std::size_t at);
