@@ -111,7 +111,7 @@ void LineFacts::Finish() { text.Finish(); }
 LineVerdict JudgeLine(const LineFacts& line, const Date& today) {
   LineVerdict verdict;
   if (line.length == 0) return verdict;
-  if (!line.reminder.has_date_pattern) {
+  if (!line.reminder.can_match) {
     // Blanks alone lose nothing.
     if (!AllBlank(line.head)) {
       Finding& finding = verdict.findings.emplace_back();

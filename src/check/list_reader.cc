@@ -5,7 +5,7 @@
 ListReader::ListReader(platform::Files& files) : file_(files) {}
 
 ListReader::~ListReader() {
-  CloseTextFile(file_);
+  if (StateOf(file_) != TextFileState::kClosed) CloseTextFile(file_);
   TakeIoError();
 }
 

@@ -30,7 +30,7 @@ std::optional<RecordProblem> CheckLastRunRecord(platform::Files& files,
   }
   SkipLineEnd(record);
   if (const int error = TakeIoError(); error != 0) problem.error = error;
-  CloseTextFile(record);
+  if (StateOf(record) != TextFileState::kClosed) CloseTextFile(record);
   TakeIoError();
   if (problem.error == 0) return {};
   return problem;

@@ -19,7 +19,8 @@ TEST(ErrorNumbersTest, GiveTheWindowsNumberForTheSameCause) {
       {ENOSPC, 112},       {EROFS, 19},
       {EBUSY, 32},         {ETXTBSY, 32},
       {ENAMETOOLONG, 206}, {EDQUOT, 1295},
-      {EIO, 1117},         {EINVAL, 10000 + EINVAL},
+      {EIO, 1117},         {ELOOP, 1921},
+      {EINVAL, 10000 + EINVAL},
   };
   for (const auto& [error, number] : cases) {
     EXPECT_EQ(ErrorNumberFromErrno(error, "x"), number) << error;
