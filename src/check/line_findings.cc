@@ -86,7 +86,8 @@ void JudgeText(const LineFacts& line, const DateReading& date,
       add(Finding::Kind::kMixedEncoding).text = ShownExcerpt(text, false);
     }
   }
-  if (text.nul_count() > 0) add(Finding::Kind::kNulBytes).count = text.nul_count();
+  if (text.nul_count() > 0)
+    add(Finding::Kind::kNulBytes).count = text.nul_count();
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ int CheckList(const CheckContext& context, const std::string& list) {
   };
   std::string_view first_piece;
   while (reader.NextLine(&first_piece)) {
-    const LineVerdict verdict =
-        JudgeLine(ReadLineFacts(reader, first_piece), context.today);
+    const LineFacts facts = ReadLineFacts(reader, first_piece);
+    if (!reader.EndLine()) break;
+    const LineVerdict verdict = JudgeLine(facts, context.today);
     report(verdict.findings);
     if (verdict.still_shown) ++reminders;
   }
@@ -52,7 +53,6 @@ int CheckList(const CheckContext& context, const std::string& list) {
     ++findings;
   }
   context.out.Write(
-      messages.Summary(list, reader.line_number(), reminders, findings) +
-      "\n");
+      messages.Summary(list, reader.line_number(), reminders, findings) + "\n");
   return findings == 0 ? kNothingToReport : kFindings;
 }

@@ -17,7 +17,7 @@ int ListReader::Open(const std::string& name) {
 }
 
 bool ListReader::NextLine(std::string_view* first_piece) {
-  if (in_line_) FinishLine();
+  if (in_line_ && !EndLine()) return false;
   if (error_ != 0) return false;
   const bool at_end = AtEndOfFile(file_);
   error_ = TakeIoError();
@@ -32,13 +32,14 @@ std::string_view ListReader::NextPiece() {
   return ReadTextLine(file_, gathered_, kPieceSize);
 }
 
-void ListReader::FinishLine() {
+bool ListReader::EndLine() {
   while (!NextPiece().empty()) {
   }
   last_line_unended_ = AtEndOfFile(file_);
   SkipLineEnd(file_);
   error_ = TakeIoError();
   in_line_ = false;
+  return error_ == 0;
 }
 
 ListReader::EndMarker ListReader::FindEndMarker() {

@@ -29,6 +29,10 @@ class ListReader {
   bool NextLine(std::string_view* first_piece);
   // The next piece of the line; empty at its end.
   std::string_view NextPiece();
+  // Passes over the rest of the line and its line end, as the program does
+  // before it checks for a failed read: false when one failed (error()),
+  // and the line then counts for nothing.
+  bool EndLine();
   // The line NextLine moved to last, from 1.
   std::size_t line_number() const { return line_number_; }
   // 0, or the error number of the read that stopped the reading.
@@ -46,8 +50,6 @@ class ListReader {
   EndMarker FindEndMarker();
 
  private:
-  void FinishLine();
-
   TextFile file_;
   std::string gathered_;
   std::size_t line_number_ = 0;

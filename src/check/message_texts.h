@@ -7,24 +7,25 @@
 // values each text names.
 struct MessageTexts {
   // Findings of a line.
-  const char* too_short = nullptr;  // {1} characters
+  const char* too_short = nullptr;   // {1} characters
   const char* not_a_date = nullptr;  // {1} as written, {2} text
-  const char* misread_date = nullptr;  // {1} as written, {2} as read, {3} outcome, {4} text
+  const char* misread_date =
+      nullptr;  // {1} as written, {2} as read, {3} outcome, {4} text
   const char* outcome_never = nullptr;  // {1} reason
   const char* outcome_every_day = nullptr;
   const char* outcome_leap_years = nullptr;
-  const char* outcome_no_more = nullptr;  // {1} last day
-  const char* never_shown = nullptr;  // {1} reason
-  const char* no_such_month = nullptr;  // {1} month
-  const char* no_such_day = nullptr;  // {1} day
+  const char* outcome_no_more = nullptr;       // {1} last day
+  const char* never_shown = nullptr;           // {1} reason
+  const char* no_such_month = nullptr;         // {1} month
+  const char* no_such_day = nullptr;           // {1} day
   const char* no_such_day_in_month = nullptr;  // {1} month, {2} day
-  const char* not_leap_year = nullptr;  // {1} year
-  const char* leap_years_only = nullptr;  // {1} next day
-  const char* no_more = nullptr;  // {1} last day
+  const char* not_leap_year = nullptr;         // {1} year
+  const char* leap_years_only = nullptr;       // {1} next day
+  const char* no_more = nullptr;               // {1} last day
   const char* first_character_lost = nullptr;  // {1} character, {2} text
   const char* no_text = nullptr;
   const char* single_ampersand = nullptr;  // {1} text
-  const char* mixed_encoding = nullptr;  // {1} text
+  const char* mixed_encoding = nullptr;    // {1} text
   const char* not_windows_1252 = nullptr;  // {1} byte, {2} text
   const char* nul_byte = nullptr;
   const char* nul_bytes = nullptr;  // {1} count
@@ -60,12 +61,12 @@ struct MessageTexts {
   const char* usage = nullptr;
   // Lines after the usage for --help.
   const char* help = nullptr;
-  const char* usage_error = nullptr;  // {1} what is wrong, {2} usage
-  const char* unknown_option = nullptr;  // {1}
-  const char* missing_value = nullptr;  // {1}
+  const char* usage_error = nullptr;          // {1} what is wrong, {2} usage
+  const char* unknown_option = nullptr;       // {1}
+  const char* missing_value = nullptr;        // {1}
   const char* not_a_date_argument = nullptr;  // {1}
-  const char* days_out_of_range = nullptr;  // {1} given, {2} most
-  const char* last_before_first = nullptr;  // {1} --to, {2} --from
+  const char* days_out_of_range = nullptr;    // {1} given, {2} most
+  const char* last_before_first = nullptr;    // {1} --to, {2} --from
   const char* from_without_to = nullptr;
   const char* conflicting = nullptr;
   const char* second_list = nullptr;  // {1}

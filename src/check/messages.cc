@@ -48,9 +48,9 @@ std::string Messages::What(const Finding& finding) const {
     case Kind::kNotADate:
       return Fill(texts_.not_a_date, {finding.date.written, text});
     case Kind::kMisreadDate:
-      return Fill(texts_.misread_date, {finding.date.written,
-                                        FormatPattern(finding.read),
-                                        Outcome(finding), text});
+      return Fill(texts_.misread_date,
+                  {finding.date.written, FormatPattern(finding.read),
+                   Outcome(finding), text});
     case Kind::kNeverShown:
       return Fill(texts_.never_shown, {NeverReason(finding)});
     case Kind::kLeapYearsOnly:
@@ -214,7 +214,7 @@ const MessageTexts& TextsForLanguage(std::string_view tag) {
   };
   const bool portuguese =
       tag.size() >= 2 && lower(tag[0]) == 'p' && lower(tag[1]) == 't' &&
-      (tag.size() == 2 || std::string_view("_-.@").find(tag[2]) !=
-                              std::string_view::npos);
+      (tag.size() == 2 ||
+       std::string_view("_-.@").find(tag[2]) != std::string_view::npos);
   return portuguese ? PortugueseTexts() : EnglishTexts();
 }

@@ -5,7 +5,8 @@ namespace {
 MessageTexts MakeEnglishTexts() {
   MessageTexts texts;
   texts.too_short = "line too short to be read ({1} characters): never shown";
-  texts.not_a_date = "shown every day: \"{1}\" is not a date, it is read as 0000-00-00; "
+  texts.not_a_date =
+      "shown every day: \"{1}\" is not a date, it is read as 0000-00-00; "
       "text \"{2}\"";
   texts.misread_date = "date \"{1}\" is read as {2}{3}; text \"{4}\"";
   texts.outcome_never = ", which is never shown: {1}";
@@ -19,24 +20,34 @@ MessageTexts MakeEnglishTexts() {
   texts.not_leap_year = "{1} is not a leap year, it has no 29 February";
   texts.leap_years_only = "29 February: shown only in leap years, next on {1}";
   texts.no_more = "never shown again: its last day, {1}, is past";
-  texts.first_character_lost = "character 11 is \"{1}\", not a blank: it is lost, and the text "
+  texts.first_character_lost =
+      "character 11 is \"{1}\", not a blank: it is lost, and the text "
       "reads \"{2}\"";
   texts.no_text = "no text after the date: the box shows an empty reminder";
-  texts.single_ampersand = "a single \"&\" is hidden and underlines the next character (write "
+  texts.single_ampersand =
+      "a single \"&\" is hidden and underlines the next character (write "
       "\"&&\" for \"&\"): the box shows \"{1}\"";
-  texts.mixed_encoding = "the text mixes UTF-8 with other bytes, so the box reads it all as "
+  texts.mixed_encoding =
+      "the text mixes UTF-8 with other bytes, so the box reads it all as "
       "Windows-1252: \"{1}\"";
-  texts.not_windows_1252 = "byte {1} is neither UTF-8 nor Windows-1252: the box shows \"{2}\"";
-  texts.nul_byte = "a NUL byte (byte 0) in the text: a desktop box shows the text only "
+  texts.not_windows_1252 =
+      "byte {1} is neither UTF-8 nor Windows-1252: the box shows \"{2}\"";
+  texts.nul_byte =
+      "a NUL byte (byte 0) in the text: a desktop box shows the text only "
       "up to it";
-  texts.nul_bytes = "{1} NUL bytes (byte 0) in the text: a desktop box shows the text "
+  texts.nul_bytes =
+      "{1} NUL bytes (byte 0) in the text: a desktop box shows the text "
       "only up to the first";
-  texts.end_marker_line = "byte 26 ends the list here: the line after it is never read";
-  texts.end_marker_lines = "byte 26 ends the list here: the {1} lines after it are never read";
-  texts.record_bad_number = "{1}: number {3} is not a valid number (letters, or out of range): "
+  texts.end_marker_line =
+      "byte 26 ends the list here: the line after it is never read";
+  texts.end_marker_lines =
+      "byte 26 ends the list here: the {1} lines after it are never read";
+  texts.record_bad_number =
+      "{1}: number {3} is not a valid number (letters, or out of range): "
       "the next start will end in the error report \"{2}\" instead of "
       "showing any reminder; deleting {1} clears it";
-  texts.record_unreadable = "{1}: cannot be read (error {3}): the next start will end in the "
+  texts.record_unreadable =
+      "{1}: cannot be read (error {3}): the next start will end in the "
       "error report \"{2}\" instead of showing any reminder; deleting {1} "
       "clears it";
   texts.summary = "{1}: {2}, {3}, {4}";
@@ -46,21 +57,26 @@ MessageTexts MakeEnglishTexts() {
   texts.reminders_many = "{1} reminders";
   texts.findings_one = "1 finding";
   texts.findings_many = "{1} findings";
-  texts.cannot_read = "dravone-check: {1}: cannot read the list: {2} (error {3})";
+  texts.cannot_read =
+      "dravone-check: {1}: cannot read the list: {2} (error {3})";
   texts.reason_no_file = "no such file";
   texts.reason_no_folder = "a folder in its name does not exist";
   texts.reason_too_many_open = "too many open files";
-  texts.reason_access_denied = "access denied, or not an ordinary file (a folder, a FIFO or a "
+  texts.reason_access_denied =
+      "access denied, or not an ordinary file (a folder, a FIFO or a "
       "device)";
   texts.reason_in_use = "another program is using it";
   texts.reason_name_too_long = "the name is too long";
   texts.reason_device_error = "the device failed to read it";
-  texts.reason_unresolved_name = "the system cannot resolve its name (a loop of symbolic links?)";
+  texts.reason_unresolved_name =
+      "the system cannot resolve its name (a loop of symbolic links?)";
   texts.reason_other = "a system error";
   texts.nothing_shown = "{1}: nothing shown";
-  texts.usage = "usage: dravone-check [FILE] [--on DATE | --from DATE --to DATE | "
+  texts.usage =
+      "usage: dravone-check [FILE] [--on DATE | --from DATE --to DATE | "
       "--days N]";
-  texts.help = "Reads a Dravone reminder list (FILE, dravone.txt by default) as the "
+  texts.help =
+      "Reads a Dravone reminder list (FILE, dravone.txt by default) as the "
       "program\n"
       "reads it, and reports the lines that will not do what they look "
       "like, and a\n"

@@ -48,7 +48,10 @@ std::string WithoutBrokenEnd(std::string bytes) {
   }
   if (lead == 0) return bytes;
   const auto byte = static_cast<unsigned char>(bytes[lead - 1]);
-  const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+  const std::size_t length = byte >= 0xF0   ? 4
+                             : byte >= 0xE0 ? 3
+                             : byte >= 0xC0 ? 2
+                                            : 1;
   if (bytes.size() - (lead - 1) < length) bytes.resize(lead - 1);
   return bytes;
 }

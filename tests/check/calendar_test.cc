@@ -9,10 +9,10 @@ TEST(Calendar, ParsesOnlyDaysThatExist) {
     const char* text;
     bool valid;
   } const cases[] = {
-      {"2024-02-29", true},  {"2023-02-29", false}, {"2000-02-29", true},
-      {"1900-02-29", false}, {"2024-04-31", false}, {"2024-12-31", true},
-      {"2024-13-01", false}, {"2024-00-10", false}, {"2024-01-00", false},
-      {"0000-01-01", false}, {"9999-12-31", true},  {"2024-1-01", false},
+      {"2024-02-29", true},  {"2023-02-29", false},  {"2000-02-29", true},
+      {"1900-02-29", false}, {"2024-04-31", false},  {"2024-12-31", true},
+      {"2024-13-01", false}, {"2024-00-10", false},  {"2024-01-00", false},
+      {"0000-01-01", false}, {"9999-12-31", true},   {"2024-1-01", false},
       {"2024/01/01", false}, {"2024-01-01x", false}, {"", false},
       {"+024-01-01", false},
   };
@@ -28,8 +28,7 @@ TEST(Calendar, NextDayAndDaysBetweenAgree) {
   Date day{1899, 12, 25};
   long count = 0;
   while (!(Date{2101, 1, 5} < day)) {
-    EXPECT_EQ(DaysBetween(Date{1899, 12, 25}, day), count)
-        << FormatDate(day);
+    EXPECT_EQ(DaysBetween(Date{1899, 12, 25}, day), count) << FormatDate(day);
     day = NextDay(day);
     ++count;
   }

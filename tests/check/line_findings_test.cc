@@ -91,12 +91,18 @@ TEST(LineFindings, EachRuleOnTheLineThatShowsIt) {
        "2026-05-17\xC3\x89vora",
        {"L:7: character 11 is \"\xC3\x89\", not a blank: it is lost, and the "
         "text reads \"\xE2\x80\xB0vora\""}},
-      {"no text", "2026-05-17 ", {"L:7: no text after the date: the box shows "
-                                  "an empty reminder"}},
-      {"date alone", "2026-05-17", {"L:7: no text after the date: the box "
-                                    "shows an empty reminder"}},
-      {"too short", "2026-05", {"L:7: line too short to be read (7 "
-                                "characters): never shown"}},
+      {"no text",
+       "2026-05-17 ",
+       {"L:7: no text after the date: the box shows "
+        "an empty reminder"}},
+      {"date alone",
+       "2026-05-17",
+       {"L:7: no text after the date: the box "
+        "shows an empty reminder"}},
+      {"too short",
+       "2026-05",
+       {"L:7: line too short to be read (7 "
+        "characters): never shown"}},
       {"a single &",
        "0000-07-14 bolo & velas",
        {"L:7: a single \"&\" is hidden and underlines the next character "
@@ -106,12 +112,20 @@ TEST(LineFindings, EachRuleOnTheLineThatShowsIt) {
        {"L:7: a single \"&\" is hidden and underlines the next character "
         "(write \"&&\" for \"&\"): the box shows \"Ana & Rui \""}},
       {"&& alone", "0000-07-14 Ana && Rui", {}},
-      {"UTF-8", "0000-00-00 Caf\xC3\xA9 e a\xC3\xA7\xC3\xBA" "car", {}},
-      {"Windows-1252", "0000-00-00 Caf\xE9 e a\xE7\xFA" "car", {}},
+      {"UTF-8",
+       "0000-00-00 Caf\xC3\xA9 e a\xC3\xA7\xC3\xBA"
+       "car",
+       {}},
+      {"Windows-1252",
+       "0000-00-00 Caf\xE9 e a\xE7\xFA"
+       "car",
+       {}},
       {"both in one text",
-       "0000-00-00 Caf\xC3\xA9 e a\xE7\xFA" "car",
+       "0000-00-00 Caf\xC3\xA9 e a\xE7\xFA"
+       "car",
        {"L:7: the text mixes UTF-8 with other bytes, so the box reads it all "
-        "as Windows-1252: \"Caf\xC3\x83\xC2\xA9 e a\xC3\xA7\xC3\xBA" "car\""}},
+        "as Windows-1252: \"Caf\xC3\x83\xC2\xA9 e a\xC3\xA7\xC3\xBA"
+        "car\""}},
       {"a byte Windows-1252 leaves out",
        "0000-00-00 a\x81z",
        {"L:7: byte 0x81 is neither UTF-8 nor Windows-1252: the box shows "
@@ -120,7 +134,8 @@ TEST(LineFindings, EachRuleOnTheLineThatShowsIt) {
        std::string("0000-00-00 a\0b\0", 15),
        {"L:7: 2 NUL bytes (byte 0) in the text: a desktop box shows the text "
         "only up to the first"}},
-      {"text findings only where the line is shown", "0000-13-01 a & b\x81",
+      {"text findings only where the line is shown",
+       "0000-13-01 a & b\x81",
        {"L:7: never shown: there is no month 13"}},
   };
   for (const Case& c : cases) {

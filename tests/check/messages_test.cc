@@ -16,11 +16,12 @@ TEST(Messages, EveryTextIsGivenInBothLanguages) {
 }
 
 TEST(Messages, PortugueseForPortugueseTagsOnly) {
-  for (const char* tag : {"pt", "pt_PT.UTF-8", "pt_BR", "pt-PT", "PT", "pt@x"}) {
+  for (const char* tag :
+       {"pt", "pt_PT.UTF-8", "pt_BR", "pt-PT", "PT", "pt@x"}) {
     EXPECT_EQ(&TextsForLanguage(tag), &PortugueseTexts()) << tag;
   }
-  for (const char* tag : {"", "C", "POSIX", "en_GB.UTF-8", "C.UTF-8", "pta",
-                          "p", "es_ES"}) {
+  for (const char* tag :
+       {"", "C", "POSIX", "en_GB.UTF-8", "C.UTF-8", "pta", "p", "es_ES"}) {
     EXPECT_EQ(&TextsForLanguage(tag), &EnglishTexts()) << tag;
   }
 }
@@ -32,7 +33,8 @@ TEST(Messages, FillsPlaceholdersInOrder) {
 
 TEST(Messages, SummaryCountsInWords) {
   const Messages english(EnglishTexts());
-  EXPECT_EQ(english.Summary("L", 1, 1, 1), "L: 1 line read, 1 reminder, 1 finding");
+  EXPECT_EQ(english.Summary("L", 1, 1, 1),
+            "L: 1 line read, 1 reminder, 1 finding");
   EXPECT_EQ(english.Summary("L", 12, 0, 2),
             "L: 12 lines read, 0 reminders, 2 findings");
   const Messages portuguese(PortugueseTexts());

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display_text.h"
+#include "platform/display/display_text.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::string WithPairsJoined(const std::string& text) {
 // or out of range, and the "&" of the box's rule.
 std::string RandomText(std::mt19937& random) {
   static const unsigned char kBytes[] = {
-      'a', '&', ' ', 0,    0x7F, 0x80, 0x81, 0x8F, 0x9F, 0xA0, 0xBF, 0xC0,
+      'a',  '&',  ' ',  0,    0x7F, 0x80, 0x81, 0x8F, 0x9F, 0xA0, 0xBF, 0xC0,
       0xC2, 0xC3, 0xDF, 0xE0, 0xE1, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF};
   std::uniform_int_distribution<std::size_t> length(0, 12);
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kBytes - 1);
@@ -82,7 +82,10 @@ TEST(TextScan, SeesUtf8AmongOtherBytes) {
   std::mt19937 random(11);
   EXPECT_TRUE(ScanInPieces("Caf\xC3\xA9 \xE7", random).has_utf8_sequence());
   // The lead byte of a sequence cut short is a byte of its own.
-  const TextScan cut = ScanInPieces("\xE2\x82" "a", random);
+  const TextScan cut = ScanInPieces(
+      "\xE2\x82"
+      "a",
+      random);
   EXPECT_FALSE(cut.has_utf8_sequence());
   EXPECT_EQ(cut.first_stray_byte(), 0xE2);
 }

@@ -135,7 +135,10 @@ TEST_F(TextReadingTest, LinesEndingAroundABlockEndStayWhole) {
 
 TEST_F(TextReadingTest, PassingAnEndMarkerReadsOnAfterIt) {
   const std::string last(kTextReadBlockSize - 1, 'z');
-  Open("a\x1A" "b\r\n" + last + "\x1A\x1A" + "c");
+  Open(
+      "a\x1A"
+      "b\r\n" +
+      last + "\x1A\x1A" + "c");
   EXPECT_EQ(ReadAllLines(), (Lines{"a"}));
   EXPECT_TRUE(PassEndMarker(file_));
   EXPECT_EQ(ReadAllLines(), (Lines{"b", last}));

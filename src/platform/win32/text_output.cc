@@ -1,8 +1,8 @@
+#include "platform/text_output.h"
+
 #include <windows.h>
 
 #include <string>
-
-#include "platform/text_output.h"
 
 namespace platform {
 
