@@ -11,6 +11,7 @@ failures=0
 allowed() {
   case $1 in
     app) echo "lastrun reminders run textio platform" ;;
+    check) echo "reminders textio platform/display platform" ;;
     lastrun | reminders) echo "run textio platform" ;;
     run) echo "textio platform" ;;
     textio) echo "platform" ;;
@@ -23,7 +24,7 @@ allowed() {
 }
 
 is_logic() {
-  case $1 in app | lastrun | reminders | run | textio) return 0 ;; esac
+  case $1 in app | check | lastrun | reminders | run | textio) return 0 ;; esac
   return 1
 }
 

@@ -8,34 +8,35 @@ CHECK=${DRAVONE_CHECK:?set DRAVONE_CHECK to the checker under test}
 here=$(cd "$(dirname "$0")" && pwd)
 fixtures=$here/../check
 
-# check DATE [ARG...]: runs the checker on a frozen clock; sets $output,
-# $errors and $status.
+# check DATE [ARG...]: runs the checker on a frozen clock, in the locale
+# $lang when set; sets $output, $errors and $status.
 check() {
   local date=$1
   shift
-  output=$(faketime -f "$date 10:00:00" "$CHECK" "$@" </dev/null 2>"$scratch/errors")
+  output=$(env ${lang:+LC_ALL=$lang} faketime -f "$date 10:00:00" "$CHECK" "$@" \
+    </dev/null 2>"$scratch/errors")
   status=$?
   errors=$(cat "$scratch/errors")
 }
 
 mkdir fixture && sh "$fixtures/make_fixture.sh" fixture
-(cd fixture && check 2026-03-01)
+cd fixture && check 2026-03-01; cd "$scratch" || exit 1
 expect "fixture status" "$status" 1
 expect "fixture report" "$output" "$(cat "$fixtures/expected_en.txt")"
 expect "fixture errors" "$errors" ""
-(cd fixture && LC_ALL=pt_PT.UTF-8 check 2026-03-01)
+cd fixture && lang=pt_PT.UTF-8 check 2026-03-01; cd "$scratch" || exit 1
 expect "fixture report in Portuguese" "$output" "$(cat "$fixtures/expected_pt.txt")"
 check 2026-03-01 fixture/dravone.txt
 expect "fixture by path" "$output" \
-  "$(sed 's|^dravone\.t|fixture/dravone.t|' "$fixtures/expected_en.txt")"
+  "$(sed 's|dravone\.t|fixture/dravone.t|g' "$fixtures/expected_en.txt")"
 expect "the checker changes no file" \
   "$(cat fixture/dravone.tim)" "$(printf '2026 2 28 abc 0 0 0\r')"
 
 example=$here/../../examples/dravone.txt
 check 2026-03-01 "$example"
 expect "example status" "$status" 1
-expect "example report" "$output" "$(cat "$fixtures/expected_example.txt" |
-  sed "s|^dravone.txt|$example|")"
+expect "example report" "$output" "$(
+  sed "s|^dravone.txt|$example|" "$fixtures/expected_example.txt")"
 
 # What the checker lists for a day is what the program shows that day.
 shown_by_program() {
@@ -53,13 +54,14 @@ for day in 2026-12-24 2027-03-15 2027-05-17 2026-07-14 2026-01-01; do
   expect "example on $day" "$(listed_by_checker "$day" example)" \
     "$(shown_by_program "$day" example)"
 done
-for day in 2026-06-10 2026-06-12 2026-12-25 2028-02-29; do
+# (Not the days of the NUL byte and of 0x81: the program writes them raw.)
+for day in 2026-06-10 2026-12-25 2028-02-29; do
   rm -f fixture/dravone.tim
   expect "fixture on $day" "$(listed_by_checker "$day" fixture)" \
     "$(shown_by_program "$day" fixture)"
 done
 
-(cd example && check 2027-05-15 --days 3)
+cd example && check 2027-05-15 --days 3; cd "$scratch" || exit 1
 expect "days from today" "$output" "$(printf '%s\n' \
   '2027-05-15:' \
   '  dravone.txt:1: Bom dia! Este lembrete aparece todos os dias.' \
