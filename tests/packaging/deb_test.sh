@@ -71,9 +71,12 @@ expect "lintian errors" "$(printf '%s\n' "$lintian_report" | grep -c '^E:')" 0
 
 files="
 /usr/bin/dravone
+/usr/bin/dravone-check
 /usr/lib/dravone/libdravone-gtk.so
 /usr/share/man/man1/dravone.1.gz
 /usr/share/man/pt/man1/dravone.1.gz
+/usr/share/man/man1/dravone-check.1.gz
+/usr/share/man/pt/man1/dravone-check.1.gz
 /usr/share/doc/dravone/README.md
 /usr/share/doc/dravone/copyright
 /usr/share/doc/dravone/changelog.Debian.gz
@@ -93,6 +96,8 @@ expect "English manual page" "$(man -w dravone)" \
   /usr/share/man/man1/dravone.1.gz
 expect "Portuguese manual page" "$(man -L pt -w dravone)" \
   /usr/share/man/pt/man1/dravone.1.gz
+expect "checker's Portuguese manual page" "$(man -L pt -w dravone-check)" \
+  /usr/share/man/pt/man1/dravone-check.1.gz
 
 # A plain start on a frozen clock, in a folder of its own.
 mkdir run && cd run || exit 1
@@ -103,6 +108,9 @@ expect "installed program output" "$output" "$(printf '%s\n' '[dravone]' \
   ' *** Software Quarnel ***' ' Tem a seguinte mensagem:' '' Pacote '' \
   '       Avisado em: ' '05/17/24 08:00:00')"
 expect "installed program record" "$(bytes dravone.tim)" '2024 5 17\r'
+PROGRAM=dravone-check run '2024-05-17 08:00:00' --on 2024-05-17
+expect "installed checker" "$status~$output" \
+  "0~$(printf '%s\n' 2024-05-17: '  dravone.txt:1: Pacote')"
 
 # With a display named, the module is opened from /usr/lib/dravone; no
 # server answers, so the box falls back to plain text.
