@@ -50,7 +50,6 @@ bool TakeSeparator(std::string_view line, std::size_t& i) {
 std::optional<WrittenDate> FindWrittenDate(std::string_view line) {
   std::size_t i = 0;
   while (i < line.size() && line[i] == ' ') ++i;
-  WrittenDate date;
   const auto year = TakeNumber(line, i, 4);
   if (!year || !TakeSeparator(line, i)) return {};
   const auto month = TakeNumber(line, i, 2);

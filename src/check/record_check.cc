@@ -4,6 +4,7 @@
 #include "textio/text_file.h"
 
 std::string RecordBeside(const std::string& list) {
+  // Either slash: Windows names folders with both.
   const std::size_t separator = list.find_last_of("/\\");
   const std::string folder =
       separator == std::string::npos ? "" : list.substr(0, separator + 1);

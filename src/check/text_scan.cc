@@ -79,7 +79,6 @@ void TextScan::StartSequence(unsigned char byte) {
 }
 
 void TextScan::NoteStrayByte(unsigned char byte) {
-  if (first_stray_byte_ < 0) first_stray_byte_ = byte;
   if (first_unassigned_byte_ < 0 && UnassignedInWindows1252(byte)) {
     first_unassigned_byte_ = byte;
   }

@@ -21,10 +21,8 @@ class TextScan {
   bool valid_utf8() const { return valid_utf8_; }
   // A UTF-8 sequence of two bytes or more was seen, valid or not as a whole.
   bool has_utf8_sequence() const { return utf8_sequences_ > 0; }
-  // A byte above 127 that is not part of a valid UTF-8 sequence, and whether
-  // Windows-1252 gives it no character (0x81, 0x8D, 0x8F, 0x90, 0x9D); -1
-  // when there is none.
-  int first_stray_byte() const { return first_stray_byte_; }
+  // The first byte outside a valid UTF-8 sequence that Windows-1252 gives
+  // no character (0x81, 0x8D, 0x8F, 0x90, 0x9D); -1 when there is none.
   int first_unassigned_byte() const { return first_unassigned_byte_; }
   std::size_t nul_count() const { return nul_count_; }
   // An "&" not paired with the next byte into "&&".
@@ -41,7 +39,6 @@ class TextScan {
   std::string excerpt_;
   bool valid_utf8_ = true;
   std::size_t utf8_sequences_ = 0;
-  int first_stray_byte_ = -1;
   int first_unassigned_byte_ = -1;
   std::size_t nul_count_ = 0;
   std::size_t single_ampersands_ = 0;

@@ -74,20 +74,16 @@ TEST(TextScan, CountsAndKeepsTheBeginning) {
   EXPECT_EQ(scan.excerpt(), text.substr(0, TextScan::kExcerptSize));
   EXPECT_FALSE(scan.valid_utf8());
   EXPECT_FALSE(scan.has_utf8_sequence());
-  EXPECT_EQ(scan.first_stray_byte(), 0xE9);
   EXPECT_EQ(scan.first_unassigned_byte(), 0x81);
 }
 
 TEST(TextScan, SeesUtf8AmongOtherBytes) {
   std::mt19937 random(11);
   EXPECT_TRUE(ScanInPieces("Caf\xC3\xA9 \xE7", random).has_utf8_sequence());
-  // The lead byte of a sequence cut short is a byte of its own.
-  const TextScan cut = ScanInPieces(
-      "\xE2\x82"
-      "a",
-      random);
+  // The bytes of a sequence cut short are bytes of their own.
+  const TextScan cut = ScanInPieces(std::string("\xE2\x81") + "a", random);
   EXPECT_FALSE(cut.has_utf8_sequence());
-  EXPECT_EQ(cut.first_stray_byte(), 0xE2);
+  EXPECT_EQ(cut.first_unassigned_byte(), 0x81);
 }
 
 }  // namespace
