@@ -2,7 +2,6 @@
 
 #include "platform/box_backend.h"
 #include "platform/display_text.h"
-#include "platform/gtk/box_markup.h"
 #include "platform/gtk/gtk_box.h"
 #include "platform/gtk/gtk_module.h"
 
@@ -20,13 +19,13 @@ class GtkBackend final : public BoxBackend {
 
   void ShowMessageBox(const std::string& caption,
                       const std::string& text) override {
-    RunBox(DecodeToUtf8(caption), BoxTextMarkup(text, true), nullptr);
+    RunBox(DecodeToUtf8(caption), text, true, nullptr);
   }
 
   // The system's own error box shows every "&" as it is.
   void ShowErrorBox(const std::string& caption,
                     const std::string& text) override {
-    RunBox(DecodeToUtf8(caption), BoxTextMarkup(text, false), "dialog-error");
+    RunBox(DecodeToUtf8(caption), text, false, "dialog-error");
   }
 };
 
