@@ -27,7 +27,7 @@ std::unique_ptr<BoxBackend> ChooseBoxBackend() {
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     return std::make_unique<TerminalBox>();
   }
-  return std::make_unique<PlainBox>(stdout);
+  return std::make_unique<PlainBox>(stdout, isatty(STDOUT_FILENO));
 }
 
 }  // namespace platform
