@@ -2,6 +2,7 @@
 
 #include "platform/box_backend.h"
 #include "platform/display_text.h"
+#include "platform/gtk/bell.h"
 #include "platform/gtk/gtk_box.h"
 #include "platform/gtk/gtk_module.h"
 
@@ -11,11 +12,9 @@ namespace {
 
 class GtkBackend final : public BoxBackend {
  public:
-  void Beep() override {
-    GdkDisplay* display = gdk_display_get_default();
-    gdk_display_beep(display);
-    gdk_display_flush(display);
-  }
+  GtkBackend() : bell_(gdk_display_get_default()) {}
+
+  void Beep() override { bell_.Ring(); }
 
   void ShowMessageBox(const std::string& caption,
                       const std::string& text) override {
@@ -27,6 +26,9 @@ class GtkBackend final : public BoxBackend {
                     const std::string& text) override {
     RunBox(DecodeToUtf8(caption), text, false, "dialog-error");
   }
+
+ private:
+  Bell bell_;
 };
 
 }  // namespace
