@@ -40,34 +40,42 @@ MonitorAreas PrimaryMonitorAreas(GdkDisplay* display) {
   return areas;
 }
 
-// The width the text takes when wrapped at `max_width`: its own width when
-// narrower.
-int WrappedTextWidth(GtkWidget* label, const std::string& markup,
-                     int max_width) {
-  PangoLayout* layout = gtk_widget_create_pango_layout(label, nullptr);
-  pango_layout_set_markup(layout, markup.c_str(), -1);
-  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-  pango_layout_set_width(layout, max_width * PANGO_SCALE);
+// The width of the text's widest line, unwrapped.
+int NaturalTextWidth(GtkWidget* label) {
   int width = 0;
-  pango_layout_get_pixel_size(layout, &width, nullptr);
-  g_object_unref(layout);
-  return std::min(width, max_width);
+  pango_layout_get_pixel_size(gtk_label_get_layout(GTK_LABEL(label)), &width,
+                              nullptr);
+  return width;
+}
+
+// The width of a character in the label's font, as GtkLabel counts it.
+int CharacterWidth(GtkWidget* label) {
+  PangoFontMetrics* metrics = pango_context_get_metrics(
+      gtk_widget_get_pango_context(label), nullptr, nullptr);
+  const int width =
+      std::max(pango_font_metrics_get_approximate_char_width(metrics),
+               pango_font_metrics_get_approximate_digit_width(metrics));
+  pango_font_metrics_unref(metrics);
+  return std::max(PANGO_PIXELS_CEIL(width), 1);
 }
 
 // The whole text in one label, wrapped between words, or inside a word
-// wider than the line.
+// wider than the line, when it is wider than `max_width`.
 GtkWidget* NewTextLabel(const std::string& markup, int max_width) {
   GtkWidget* widget = gtk_label_new(nullptr);
   GtkLabel* label = GTK_LABEL(widget);
   gtk_label_set_markup(label, markup.c_str());
-  gtk_label_set_line_wrap(label, TRUE);
-  gtk_label_set_line_wrap_mode(label, PANGO_WRAP_WORD_CHAR);
   gtk_label_set_xalign(label, 0);
   gtk_label_set_yalign(label, 0);
-  // A wrapping label only takes the width it is asked for.
-  gtk_label_set_max_width_chars(label, 1);
-  gtk_widget_set_size_request(widget,
-                              WrappedTextWidth(widget, markup, max_width), -1);
+  if (NaturalTextWidth(widget) <= max_width) return widget;
+  // A wrapping label is measured at a width of whole characters: asked
+  // for any other, it takes its height at the narrowest it could be, a
+  // letter a line once a word may be broken.
+  gtk_label_set_line_wrap(label, TRUE);
+  gtk_label_set_line_wrap_mode(label, PANGO_WRAP_WORD_CHAR);
+  const int characters = std::max(max_width / CharacterWidth(widget), 1);
+  gtk_label_set_width_chars(label, characters);
+  gtk_label_set_max_width_chars(label, characters);
   return widget;
 }
 
