@@ -53,6 +53,18 @@ start_window_manager() {
   fail "openbox did not start"
 }
 
+# The accessibility bus that screen readers read (AT-SPI), in the test's
+# own D-Bus session; GTK programs join it by themselves.
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+      org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  /usr/libexec/at-spi2-registryd >/dev/null 2>&1 &
+}
+
 # Starts the program in the current folder with a frozen clock; sets
 # program_pid (that of faketime, which ends with the program). The
 # monotonic clock still runs: GTK's animations, such as a scroll, count on
