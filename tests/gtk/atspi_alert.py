@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """What a screen reader sees of the program's next box, then closes it.
 
-Waits for a window of the application named APP on the accessibility bus,
-prints its role, the name of the focused widget and its text (the labels
-outside its buttons, in order), then clicks OK through its accessible
-action and waits until the window is gone.
+Waits up to TIMEOUT seconds (30) for a window of the application named APP
+on the accessibility bus, prints its role, its title, its buttons, the
+name of the focused widget and its text (the labels outside its buttons,
+in order), leaves it on screen HOLD seconds more (0), then clicks OK
+through its accessible action and waits until the window is gone.
 
-Usage: atspi_alert.py APP [TIMEOUT_SECONDS]
+Usage: atspi_alert.py APP [TIMEOUT [HOLD]]
 Exit status 0 when a box was found and closed, 1 otherwise.
 """
 
@@ -56,11 +57,12 @@ def text_of(node):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    if len(sys.argv) not in (2, 3, 4):
         fail(__doc__)
     app_name = sys.argv[1]
-    deadline = time.monotonic() + float(sys.argv[2] if len(sys.argv) == 3
-                                        else 30)
+    timeout = float(sys.argv[2]) if len(sys.argv) > 2 else 30
+    hold = float(sys.argv[3]) if len(sys.argv) > 3 else 0
+    deadline = time.monotonic() + timeout
     window = None
     while window is None:
         if time.monotonic() > deadline:
@@ -87,6 +89,7 @@ def main():
         print(text)
     sys.stdout.flush()
 
+    time.sleep(hold)
     ok = [b for b in buttons if b.name == "OK"]
     if len(ok) != 1:
         fail("no single OK button")
@@ -95,13 +98,14 @@ def main():
     if "click" not in names:
         fail("OK has no click action: %s" % names)
     action.doAction(names.index("click"))
+    deadline = time.monotonic() + 10
     while True:
         try:
             if not window.getState().contains(pyatspi.STATE_SHOWING):
                 return
         except Exception:  # the window object is gone with the box
             return
-        if time.monotonic() > deadline + 10:
+        if time.monotonic() > deadline:
             fail("the box did not close")
         time.sleep(0.05)
 
