@@ -12,6 +12,7 @@ program=$1
 atspi_alert=$2
 . "$(dirname "$0")/x_session.sh"
 
+use_private_home
 start_xvfb
 start_accessibility_bus
 cd "$scratch"

@@ -18,9 +18,7 @@ program=$1
 atspi_alert=$2
 . "$(dirname "$0")/x_session.sh"
 
-export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -p "$HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+use_private_home
 unset DISPLAY
 export GDK_BACKEND=wayland
 start_accessibility_bus

@@ -53,6 +53,19 @@ start_window_manager() {
   fail "openbox did not start"
 }
 
+# A home and a runtime folder of the test's own, where the session's
+# services (accessibility bus, sound server, compositors) leave their
+# sockets and caches.
+# Some libraries (Mesa) find the home folder in the user database, not in
+# HOME: the folders are named outright.
+use_private_home() {
+  export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
+  export XDG_CACHE_HOME=$HOME/.cache XDG_CONFIG_HOME=$HOME/.config \
+    XDG_DATA_HOME=$HOME/.local/share
+  mkdir -p "$HOME"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
 # The accessibility bus that screen readers read (AT-SPI), in the test's
 # own D-Bus session; GTK programs join it by themselves.
 start_accessibility_bus() {
