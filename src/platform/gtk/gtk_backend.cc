@@ -39,6 +39,10 @@ extern "C" __attribute__((visibility("default"))) platform::BoxBackend*
 DravoneCreateGtkBackend() {
   // The program's locale is its own business; GTK must not reset it.
   gtk_disable_setlocale();
+  // The program came here for the display named in DISPLAY or
+  // WAYLAND_DISPLAY; failing those, GTK would try a Broadway server too,
+  // and make a folder in the home to look for it.
+  gdk_set_allowed_backends("wayland,x11");
   if (!gtk_init_check(nullptr, nullptr)) return nullptr;
   return new platform::gtk::GtkBackend;
 }
