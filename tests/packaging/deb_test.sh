@@ -78,19 +78,27 @@ expect "box without a display" "$(grep -c Pacote stdout)" 1
 cd "$scratch" || exit 1
 
 # The login entry's command, as the desktop runs it (it holds no escapes,
-# so the shell unquotes it the same way), from some other folder.
+# so the shell unquotes it the same way), from some other folder, for a
+# user who keeps a list and for one who does not.
 entry=/etc/xdg/autostart/dravone.desktop
 expect "entry is valid" "$(desktop-file-validate "$entry" 2>&1; echo "~$?")" "~0"
 command=$(sed -n 's/^Exec=//p' "$entry")
-mkdir home
-printf '0000-05-17 Em casa\n' >home/dravone.txt
-HOME=$scratch/home PROGRAM=sh run '2024-05-17 09:30:00' \
-  -c 'cd / && eval "$1"' sh "$command"
+login() {
+  HOME=$scratch/$1 PROGRAM=sh run '2024-05-17 09:30:00' \
+    -c 'cd / && eval "$1"' sh "$command"
+}
+mkdir ana rui
+printf '0000-05-17 Em casa\n' >ana/dravone.txt
+login ana
 expect "login start status" "$status" 0
 expect "login start output" "$output" "$(printf '%s\n' '[dravone]' \
   ' *** Software Quarnel ***' ' Tem a seguinte mensagem:' '' 'Em casa' '' \
   '       Avisado em: ' '05/17/24 09:30:00')"
-expect "login start record" "$(bytes home/dravone.tim)" '2024 5 17\r'
+expect "login start record" "$(bytes ana/dravone.tim)" '2024 5 17\r'
+login rui
+expect "login start without a list: status" "$status" 0
+expect "login start without a list: output" "$output|$bells" "|0"
+expect "login start without a list: files made" "$(ls -A rui)" ""
 
 $sudo dpkg --purge dravone >dpkg.log 2>&1 || cat dpkg.log
 expect "purged" "$(state)" ""
