@@ -59,13 +59,13 @@ on_screen "$id" "400-letter word"
 import -window root "$shots/gtk-400-letter-word.png"
 press "$id" Return
 wait_until_gone "$id"
-closed=$(date +%s.%N)
+closed=$(date +%s%N)
 
 # A megabyte: the box fits, End scrolls the text to its end.
 id=$(wait_for_window "$title")
-shown=$(date +%s.%N)
+shown=$(date +%s%N)
 on_screen "$id" "1 MB"
-echo "1 MB reminder shown $(echo "$shown - $closed" | bc) s after the box" \
+echo "1 MB reminder shown $(((shown - closed) / 1000000)) ms after the box" \
   "before it closed (400 beeps included)"
 import -window "$id" top.png
 press "$id" End
