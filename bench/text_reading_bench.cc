@@ -2,17 +2,18 @@
 
 #include <string>
 
-#include "app/run_state.h"
-#include "memory_platform.h"
+#include "memory_files.h"
 #include "reminders/reminder_list.h"
+#include "run/run.h"
 #include "textio/io_error.h"
 #include "textio/line_scan.h"
 #include "textio/text_file.h"
 
 namespace {
 
-using bench_support::MemoryPlatform;
+using bench_support::MemoryFiles;
 using bench_support::NoMatchList;
+using bench_support::QuietRest;
 
 constexpr int kListLines = 100000;
 const platform::ClockReading kNoMatchDay = {2024, 1, 31, 12, 0, 0, 0};
@@ -45,9 +46,8 @@ BENCHMARK(BM_FindLineStopInBlock);
 // Lines as the reminder list reads them, through the file layer.
 void BM_ReadTextLineAndSkipLineEnd(benchmark::State& state) {
   const std::string list = NoMatchList(kListLines);
-  MemoryPlatform memory(list, kNoMatchDay);
-  platform::SetPlatform(&memory);
-  TextFile file;
+  MemoryFiles memory(list);
+  TextFile file(memory);
   std::string gathered;
   for (auto _ : state) {
     OpenForReading(file, "dravone.txt");
@@ -68,9 +68,8 @@ BENCHMARK(BM_ReadTextLineAndSkipLineEnd);
 void BM_ReadOneLongLine(benchmark::State& state) {
   const std::string contents(static_cast<std::size_t>(state.range(0)) << 20,
                              'x');
-  MemoryPlatform memory(contents, kNoMatchDay);
-  platform::SetPlatform(&memory);
-  TextFile file;
+  MemoryFiles memory(contents);
+  TextFile file(memory);
   for (auto _ : state) {
     OpenForReading(file, "dravone.txt");
     std::string gathered;
@@ -89,11 +88,11 @@ BENCHMARK(BM_ReadOneLongLine)
 // The whole reminder stage on a list where nothing matches.
 void BM_RunRemindersNoMatch(benchmark::State& state) {
   const std::string list = NoMatchList(kListLines);
-  MemoryPlatform memory(list, kNoMatchDay);
-  platform::SetPlatform(&memory);
+  MemoryFiles memory(list);
+  QuietRest rest(kNoMatchDay);
   for (auto _ : state) {
-    BeginRun();
-    RunReminders();
+    Run run({memory, rest, rest, rest});
+    RunReminders(run);
   }
   CountLines(state, list.size(), kListLines);
 }

@@ -7,38 +7,36 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform.h"
-#include "textio/line_scan.h"
+#include "platform/files.h"
 
-// A text file read or written byte for byte, without any translation.
-// Failing operations store an error number in the pending I/O error
-// (textio/io_error.h) and carry on; callers check where they need to.
+// A text file read or written byte for byte, without any translation, over
+// the raw file calls it is given. Failing operations store an error number
+// in the pending I/O error (textio/io_error.h) and carry on; callers check
+// where they need to.
 
-// Byte 26, and what every read yields at the end of the file.
-constexpr int kEndMarker = 26;
+// Files are read in blocks of this size.
+inline constexpr std::size_t kTextReadBlockSize = 64 * 1024;
 
-struct TextFile {
-  enum class State { kClosed, kReading, kWriting };
+enum class TextFileState { kClosed, kReading, kWriting };
 
-  static constexpr std::size_t kReadBlockSize = 64 * 1024;
-  static constexpr std::size_t kWriteBufferSize = 128;
+// One file object; it may serve several files in turn. A new one is closed.
+class TextFile {
+ public:
+  explicit TextFile(platform::Files& files);
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
 
-  State state = State::kClosed;
-  std::string name;
-  platform::FileHandle handle = 0;
+  // What the layer keeps of the file (textio/text_file_insides.h).
+  struct Insides;
+  Insides& insides() { return *insides_; }
+  const Insides& insides() const { return *insides_; }
 
-  // Reading: the block read last and the position in it.
-  std::unique_ptr<char[]> block;
-  std::size_t block_position = 0;
-  std::size_t block_length = 0;
-  bool in_first_block = false;
-  bool end_of_file_met = false;
-  LineStopWindow stop_window;
-
-  // Writing: bytes waiting to be written.
-  char waiting[kWriteBufferSize];
-  std::size_t waiting_count = 0;
+ private:
+  std::unique_ptr<Insides> insides_;
 };
+
+TextFileState StateOf(const TextFile& file);
 
 void OpenForReading(TextFile& file, const std::string& name);
 void CreateForWriting(TextFile& file, const std::string& name);
@@ -46,7 +44,7 @@ void CloseTextFile(TextFile& file);
 
 // True for an existing readable file that is not a directory. Clears the
 // pending I/O error.
-bool ProbeFile(const std::string& name);
+bool ProbeFile(platform::Files& files, const std::string& name);
 
 std::int32_t ReadNumber(TextFile& file);
 // Reads up to the next line end or the end of the file. The line is seen in

@@ -4,7 +4,7 @@
 #include "textio/convert_integer.h"
 #include "textio/io_error.h"
 #include "textio/line_scan.h"
-#include "textio/text_file_internals.h"
+#include "textio/text_file_insides.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ constexpr char kLf = 10;
 constexpr std::size_t kMaxTokenLength = 32;
 
 // Reads the next block once the block is used up; false at the end marker.
-bool ReadNextBlock(TextFile& file) {
-  if (file.state != TextFile::State::kReading) {
+bool ReadNextBlock(TextFileInsides& file) {
+  if (file.state != TextFileState::kReading) {
     StoreIoError(104);
     return false;
   }
@@ -22,8 +22,8 @@ bool ReadNextBlock(TextFile& file) {
   std::size_t got = 0;
   // The block's bytes change: their line stops are no longer known.
   file.stop_window = LineStopWindow{};
-  const int error = platform::CurrentPlatform().Read(
-      file.handle, file.block.get(), TextFile::kReadBlockSize, &got);
+  const int error =
+      file.files.Read(file.handle, file.block.get(), kTextReadBlockSize, &got);
   if (error != 0) {
     StoreIoError(error);
     return false;
@@ -39,16 +39,17 @@ bool ReadNextBlock(TextFile& file) {
 }
 
 // Makes sure an unread byte is in the block; false at the end marker.
-inline bool FillBlock(TextFile& file) {
+inline bool FillBlock(TextFileInsides& file) {
   // Most calls find their byte in the block already.
-  return (file.state == TextFile::State::kReading &&
+  return (file.state == TextFileState::kReading &&
           file.block_position < file.block_length) ||
          ReadNextBlock(file);
 }
 
 // Appends the bytes up to the next line stop or the end of the file, but no
 // more than makes `line` `limit` bytes long.
-void AppendRestOfLine(TextFile& file, std::string& line, std::size_t limit) {
+void AppendRestOfLine(TextFileInsides& file, std::string& line,
+                      std::size_t limit) {
   while (line.size() < limit && FillBlock(file)) {
     const std::size_t stop =
         FindLineStopInBlock(file.block.get(), file.block_length,
@@ -62,7 +63,7 @@ void AppendRestOfLine(TextFile& file, std::string& line, std::size_t limit) {
 }
 
 // Moves to the next line stop or the end of the file.
-void PassRestOfLine(TextFile& file) {
+void PassRestOfLine(TextFileInsides& file) {
   while (FillBlock(file)) {
     file.block_position =
         FindLineStopInBlock(file.block.get(), file.block_length,
@@ -74,7 +75,7 @@ void PassRestOfLine(TextFile& file) {
 // Takes characters up to and with the next CR, and an LF right after it, or
 // a lone LF; stops at the end marker. Never inlined, so SkipLineEnd stays
 // small enough to be.
-__attribute__((noinline)) void TakeLineEnd(TextFile& file) {
+__attribute__((noinline)) void TakeLineEnd(TextFileInsides& file) {
   PassRestOfLine(file);
   for (int c = PeekCharacter(file); c != kEndMarker; c = PeekCharacter(file)) {
     TakePeekedCharacter(file);
@@ -88,14 +89,15 @@ __attribute__((noinline)) void TakeLineEnd(TextFile& file) {
 
 }  // namespace
 
-int PeekCharacter(TextFile& file) {
+int PeekCharacter(TextFileInsides& file) {
   if (!FillBlock(file)) return kEndMarker;
   return static_cast<unsigned char>(file.block[file.block_position]);
 }
 
-void TakePeekedCharacter(TextFile& file) { ++file.block_position; }
+void TakePeekedCharacter(TextFileInsides& file) { ++file.block_position; }
 
-std::int32_t ReadNumber(TextFile& file) {
+std::int32_t ReadNumber(TextFile& text_file) {
+  TextFileInsides& file = text_file.insides();
   int c = PeekCharacter(file);
   while (c <= 32 && c != kEndMarker) {
     TakePeekedCharacter(file);
@@ -114,8 +116,9 @@ std::int32_t ReadNumber(TextFile& file) {
   return number.value;
 }
 
-std::string_view ReadTextLine(TextFile& file, std::string& gathered,
+std::string_view ReadTextLine(TextFile& text_file, std::string& gathered,
                               std::size_t limit) {
+  TextFileInsides& file = text_file.insides();
   if (!FillBlock(file)) return {};
   const std::size_t start = file.block_position;
   const std::size_t stop = FindLineStopInBlock(
@@ -131,13 +134,15 @@ std::string_view ReadTextLine(TextFile& file, std::string& gathered,
   return gathered;
 }
 
-void ReadRestOfLine(TextFile& file, std::string& line) {
+void ReadRestOfLine(TextFile& text_file, std::string& line) {
+  TextFileInsides& file = text_file.insides();
   AppendRestOfLine(file, line, std::string::npos);
 }
 
-void SkipLineEnd(TextFile& file) {
+void SkipLineEnd(TextFile& text_file) {
+  TextFileInsides& file = text_file.insides();
   // The usual line end, CR LF, whole in the block.
-  if (file.state == TextFile::State::kReading &&
+  if (file.state == TextFileState::kReading &&
       file.block_length - file.block_position >= 2 &&
       file.block[file.block_position] == kCr &&
       file.block[file.block_position + 1] == kLf) {
@@ -147,9 +152,12 @@ void SkipLineEnd(TextFile& file) {
   TakeLineEnd(file);
 }
 
-bool AtEndOfFile(TextFile& file) { return PeekCharacter(file) == kEndMarker; }
+bool AtEndOfFile(TextFile& file) {
+  return PeekCharacter(file.insides()) == kEndMarker;
+}
 
-void SkipByteOrderMark(TextFile& file) {
+void SkipByteOrderMark(TextFile& text_file) {
+  TextFileInsides& file = text_file.insides();
   static const char kBom[] = "\xEF\xBB\xBF";
   if (PeekCharacter(file) == kEndMarker || !file.in_first_block ||
       file.block_position != 0) {

@@ -1,7 +1,7 @@
 #include "platform/console/plain_box.h"
 
 #include "platform/console/caret_form.h"
-#include "platform/display_text.h"
+#include "platform/display/display_text.h"
 
 namespace platform {
 

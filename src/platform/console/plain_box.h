@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/box_backend.h"
+#include "platform/boxes.h"
 
 namespace platform {
 
@@ -12,7 +12,7 @@ namespace platform {
 // or a terminal to answer them (autostart without a session, cron, CI):
 // "[caption]", the text with each CR as a line end, one line end. The
 // program goes on at once. A beep is one BEL byte.
-class PlainBox : public BoxBackend {
+class PlainBox : public Boxes {
  public:
   // `to_terminal`: the stream is a terminal, which must show control
   // characters instead of obeying them.

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/console/caret_form.h"
-#include "platform/display_text.h"
+#include "platform/display/display_text.h"
 
 namespace platform {
 

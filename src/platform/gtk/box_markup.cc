@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/display_text.h"
+#include "platform/display/display_text.h"
 
 namespace platform::gtk {
 
