@@ -19,7 +19,7 @@ atspi_alert=$2
 . "$(dirname "$0")/x_session.sh"
 
 use_private_home
-unset DISPLAY
+unset DISPLAY PULSE_SERVER PULSE_SINK
 export GDK_BACKEND=wayland
 start_accessibility_bus
 cd "$scratch"

@@ -36,7 +36,7 @@ start_xvfb() {
   done
   [ -s "$scratch/display" ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$scratch/display")"
-  unset WAYLAND_DISPLAY
+  unset WAYLAND_DISPLAY GDK_BACKEND
 }
 
 # A window manager (openbox), as a user's desktop has one: it frames and
@@ -69,6 +69,7 @@ use_private_home() {
 # The accessibility bus that screen readers read (AT-SPI), in the test's
 # own D-Bus session; GTK programs join it by themselves.
 start_accessibility_bus() {
+  unset AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   for _ in $(seq 100); do
     dbus-send --session --print-reply --dest=org.freedesktop.DBus \
