@@ -38,7 +38,7 @@ expect "per-user install files" "$(files user)" "$(printf '%s\n' \
   usr/local/share/man/pt/man1/dravone.1.gz)"
 expect "per-user entry command" \
   "$(entry_line "$scratch/user/home/ana/.config/autostart/dravone.desktop" Exec)" \
-  "sh -c \"cd && exec '/usr/local/bin/dravone'\""
+  "sh -c \"cd && if test -f dravone.txt; then exec '/usr/local/bin/dravone'; fi\""
 
 # The layout of the Debian package, from `make install`.
 make_install system PREFIX=/usr
@@ -63,7 +63,7 @@ expect "example list" "$(cmp "$repo/examples/dravone.txt" \
 entry=$stage/etc/xdg/autostart/dravone.desktop
 expect "entry is valid" "$(desktop-file-validate "$entry" 2>&1; echo "~$?")" "~0"
 expect "entry command" "$(entry_line "$entry" Exec)" \
-  "sh -c \"cd && exec '/usr/bin/dravone'\""
+  "sh -c \"cd && if test -f dravone.txt; then exec '/usr/bin/dravone'; fi\""
 expect "entry TryExec" "$(entry_line "$entry" TryExec)" /usr/bin/dravone
 
 for page in man1/dravone.1.gz pt/man1/dravone.1.gz man1/dravone-check.1.gz \
