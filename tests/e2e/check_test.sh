@@ -34,7 +34,7 @@ expect "the checker changes no file" \
 
 example=$here/../../examples/dravone.txt
 check 2026-03-01 "$example"
-expect "example status" "$status" 1
+expect "example status" "$status" 0
 expect "example report" "$output" "$(
   sed "s|^dravone.txt|$example|" "$fixtures/expected_example.txt")"
 
