@@ -18,6 +18,7 @@ struct CheckContext {
 // Exit codes.
 constexpr int kNothingToReport = 0;
 constexpr int kFindings = 1;
-constexpr int kCannotRead = 2;
+// The list cannot be read, or the arguments are wrong.
+constexpr int kCannotCheck = 2;
 
 #endif  // DRAVONE_CHECK_CHECK_CONTEXT_H_

@@ -23,7 +23,7 @@ int CheckList(const CheckContext& context, const std::string& list) {
   ListReader reader(context.files);
   if (const int error = reader.Open(list); error != 0) {
     context.err.Write(messages.CannotRead(list, error) + "\n");
-    return kCannotRead;
+    return kCannotCheck;
   }
   std::size_t findings = 0;
   std::size_t reminders = 0;
@@ -44,7 +44,7 @@ int CheckList(const CheckContext& context, const std::string& list) {
   const ListReader::EndMarker marker = reader.FindEndMarker();
   if (reader.error() != 0) {
     context.err.Write(messages.CannotRead(list, reader.error()) + "\n");
-    return kCannotRead;
+    return kCannotCheck;
   }
   report(JudgeEndMarker(marker.line, marker.lines_after));
   if (const auto problem =

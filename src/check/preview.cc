@@ -57,7 +57,7 @@ int PrintPreview(const CheckContext& context, const std::string& list,
   if (const int error = CollectDueLines(context.files, list, first, last, &due);
       error != 0) {
     context.err.Write(context.messages.CannotRead(list, error) + "\n");
-    return kCannotRead;
+    return kCannotCheck;
   }
   std::vector<std::string> texts;
   for (const DueLine& line : due) texts.push_back(ShownText(line.text));

@@ -29,7 +29,7 @@ int RunCheck(const std::vector<std::string>& arguments,
   const auto parsed = ParseArguments(arguments);
   if (const auto* error = std::get_if<ArgumentError>(&parsed)) {
     os.err.Write(messages.UsageError(*error) + "\n");
-    return kCannotRead;
+    return kCannotCheck;
   }
   const CheckRequest& request = std::get<CheckRequest>(parsed);
   const CheckContext context{os.files, os.out, os.err, messages,
