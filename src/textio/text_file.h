@@ -62,6 +62,11 @@ void SkipLineEnd(TextFile& file);
 bool AtEndOfFile(TextFile& file);
 // Passes over a UTF-8 byte-order mark at the very start of the file.
 void SkipByteOrderMark(TextFile& file);
+// When a byte 26 ended the reading, passes over it so what follows can be
+// read, and gives true; false at the true end of the file, after a failed
+// read, and on a file not open for reading. For the list checker, which
+// counts what the program never reads.
+bool PassEndMarker(TextFile& file);
 
 void WriteNumber(TextFile& file, std::int32_t value);
 void WriteCharacter(TextFile& file, char c);

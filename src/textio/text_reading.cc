@@ -167,3 +167,13 @@ void SkipByteOrderMark(TextFile& text_file) {
     file.block_position = 3;
   }
 }
+
+bool PassEndMarker(TextFile& text_file) {
+  TextFileInsides& file = text_file.insides();
+  if (file.state != TextFileState::kReading || !FillBlock(file) ||
+      file.block[file.block_position] != kEndMarker) {
+    return false;
+  }
+  ++file.block_position;
+  return true;
+}
