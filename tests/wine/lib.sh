@@ -59,7 +59,8 @@ visible_boxes() {
 read_box() {
   box_id=$(timeout 20 xdotool search --sync --onlyvisible \
     --name "$(caption_regex "$1")" 2>/dev/null | head -n 1) || true
-  [ -n "$box_id" ] || fail "no box \"$1\" came up"
+  [ -n "$box_id" ] || fail "no box \"$1\" came up; on screen: $(xdotool \
+    search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
   wine "$BOX_READER" "$1" >box.txt 2>/dev/null || fail "cannot read box \"$1\""
   sed '1,/^text$/d' box.txt >box_text.txt
   if [ $# -ge 2 ]; then
