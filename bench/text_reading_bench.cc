@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/run_state.h"
 #include "memory_platform.h"
 #include "reminders/reminder_list.h"
 #include "textio/io_error.h"
-#include "textio/line_scan.h"
+#include "textio/line_stops.h"
 #include "textio/text_file.h"
 
 namespace {
@@ -25,22 +27,26 @@ void CountLines(benchmark::State& state, std::size_t bytes, int lines) {
                          benchmark::Counter::kIsRate);
 }
 
-// The search for line stops alone, as the reading does it: from each
-// line's start, the list being one block.
-void BM_FindLineStopInBlock(benchmark::State& state) {
+// The marking of line stops alone, a read block at a time, and the search
+// of each line's stop in the marks.
+void BM_MarkLineStops(benchmark::State& state) {
   const std::string list = NoMatchList(kListLines);
+  std::string padded = list + std::string(kLineStopOverread, '\0');
+  std::vector<std::uint64_t> stops(LineStopWords(TextFile::kReadBlockSize));
   for (auto _ : state) {
-    LineStopWindow window;
-    for (std::size_t from = 0; from < list.size();) {
-      const std::size_t stop =
-          FindLineStopInBlock(list.data(), list.size(), from, window);
-      from = stop + 2;  // CR LF
+    for (std::size_t at = 0; at < list.size(); at += TextFile::kReadBlockSize) {
+      const std::size_t length =
+          std::min(list.size() - at, TextFile::kReadBlockSize);
+      MarkLineStops(padded.data() + at, length, stops.data());
+      for (std::size_t from = 0; from < length;) {
+        from = NextLineStop(stops.data(), from) + 2;  // CR LF
+      }
     }
-    benchmark::DoNotOptimize(window);
+    benchmark::DoNotOptimize(stops.data());
   }
   CountLines(state, list.size(), kListLines);
 }
-BENCHMARK(BM_FindLineStopInBlock);
+BENCHMARK(BM_MarkLineStops);
 
 // Lines as the reminder list reads them, through the file layer.
 void BM_ReadTextLineAndSkipLineEnd(benchmark::State& state) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// The date pattern "AAAA-MM-DD".
+constexpr std::size_t kPatternLength = 10;
+
 // The date pattern and the blank after it: the text starts after them, and
 // they alone decide whether a line is due.
 constexpr std::size_t kPatternAndBlankLength = 11;

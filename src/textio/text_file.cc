@@ -25,7 +25,13 @@ bool Reopen(TextFile& file, const std::string& name, OpenCall open) {
 
 void OpenForReading(TextFile& file, const std::string& name) {
   if (!Reopen(file, name, &platform::Platform::OpenForReading)) return;
-  if (!file.block) file.block.reset(new char[TextFile::kReadBlockSize]);
+  if (!file.block) {
+    // Zeroed: the line stops' search reads past a block's end.
+    file.block.reset(new char[TextFile::kBlockCapacity + kLineStopOverread]());
+    file.line_stops.reset(
+        new std::uint64_t[LineStopWords(TextFile::kBlockCapacity)]);
+  }
+  file.utf16.reset();
   file.state = TextFile::State::kReading;
   file.block_position = 0;
   file.block_length = 0;

@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/platform.h"
-#include "textio/line_scan.h"
+#include "textio/line_stops.h"
+#include "textio/utf16_to_utf8.h"
 
 // A text file read or written byte for byte, without any translation.
 // Failing operations store an error number in the pending I/O error
@@ -21,19 +23,26 @@ struct TextFile {
   enum class State { kClosed, kReading, kWriting };
 
   static constexpr std::size_t kReadBlockSize = 64 * 1024;
+  // A block of UTF-16 grows as it is turned into UTF-8.
+  static constexpr std::size_t kBlockCapacity =
+      Utf16ToUtf8::MaxOutput(kReadBlockSize) + Utf16ToUtf8::kMaxFinishOutput;
   static constexpr std::size_t kWriteBufferSize = 128;
 
   State state = State::kClosed;
   std::string name;
   platform::FileHandle handle = 0;
 
-  // Reading: the block read last and the position in it.
+  // Reading: the block read last, its line stops and the position in it.
+  // The buffers are kBlockCapacity long, and kLineStopOverread more.
   std::unique_ptr<char[]> block;
+  std::unique_ptr<std::uint64_t[]> line_stops;
   std::size_t block_position = 0;
   std::size_t block_length = 0;
   bool in_first_block = false;
   bool end_of_file_met = false;
-  LineStopWindow stop_window;
+  // Reading UTF-16: the converter and the bytes read for it.
+  std::optional<Utf16ToUtf8> utf16;
+  std::unique_ptr<char[]> utf16_bytes;
 
   // Writing: bytes waiting to be written.
   char waiting[kWriteBufferSize];
@@ -64,9 +73,50 @@ void SkipLineEnd(TextFile& file);
 bool AtEndOfFile(TextFile& file);
 // Passes over a UTF-8 byte-order mark at the very start of the file.
 void SkipByteOrderMark(TextFile& file);
+// Reads the file by the byte-order mark it starts with, if any. Call it
+// right after OpenForReading. After UTF-16's, FF FE (little-endian) or
+// FE FF (big-endian), the rest of the file is read as UTF-16 and given as
+// UTF-8, a block at a time, so every other operation reads the converted
+// text; UTF-8's is then passed over as SkipByteOrderMark does. A file
+// without a mark reads byte for byte. The mark is looked for in the first
+// block read, which a file on disk gives whole.
+void ReadByByteOrderMark(TextFile& file);
+
+// Passes over the lines that lie whole in the block read last, each with
+// its line end as ReadTextLine and SkipLineEnd take them, while
+// `of_no_interest(head)` is true of them; stops, leaving it unread, at the
+// first line that is shorter than `min_length`, ends at or past the block's
+// end, ends the file, or is of interest. `head` is the line's first byte;
+// 16 bytes can be read from it, those past the line meaning nothing. No
+// file call, no error: only lines already read are looked at.
+template <typename Filter>
+void PassOverLines(TextFile& file, std::size_t min_length,
+                   Filter of_no_interest);
 
 void WriteNumber(TextFile& file, std::int32_t value);
 void WriteCharacter(TextFile& file, char c);
 void WriteLineEnd(TextFile& file);
+
+template <typename Filter>
+void PassOverLines(TextFile& file, std::size_t min_length,
+                   Filter of_no_interest) {
+  if (file.state != TextFile::State::kReading) return;
+  const char* const block = file.block.get();
+  const std::uint64_t* const stops = file.line_stops.get();
+  const std::size_t length = file.block_length;
+  std::size_t position = file.block_position;
+  while (position < length) {
+    const std::size_t stop = NextLineStop(stops, position);
+    // The byte after the stop must be in the block: a CR's LF is known.
+    if (stop - position < min_length || length - stop < 2 ||
+        !of_no_interest(block + position)) {
+      break;
+    }
+    const char end = block[stop];
+    if (end == kEndMarker) break;
+    position = stop + 1 + (end == 13 && block[stop + 1] == 10);
+  }
+  file.block_position = position;
+}
 
 #endif  // DRAVONE_TEXTIO_TEXT_FILE_H_

@@ -3,7 +3,6 @@
 
 #include "textio/convert_integer.h"
 #include "textio/io_error.h"
-#include "textio/line_scan.h"
 #include "textio/text_file_internals.h"
 
 namespace {
@@ -11,6 +10,24 @@ namespace {
 constexpr char kCr = 13;
 constexpr char kLf = 10;
 constexpr std::size_t kMaxTokenLength = 32;
+
+// Reads UTF-16 bytes and turns them into the next block of UTF-8; `*got`
+// is 0 at the end of the file. Reads again while what was read gives no
+// whole character yet.
+int ReadUtf16Block(TextFile& file, std::size_t* got) {
+  for (;;) {
+    std::size_t read = 0;
+    const int error = platform::CurrentPlatform().Read(
+        file.handle, file.utf16_bytes.get(), TextFile::kReadBlockSize, &read);
+    if (error != 0) return error;
+    if (read == 0) {
+      *got = file.utf16->Finish(file.block.get());
+      return 0;
+    }
+    *got = file.utf16->Convert(file.utf16_bytes.get(), read, file.block.get());
+    if (*got != 0) return 0;
+  }
+}
 
 // Reads the next block once the block is used up; false at the end marker.
 bool ReadNextBlock(TextFile& file) {
@@ -20,10 +37,10 @@ bool ReadNextBlock(TextFile& file) {
   }
   if (file.end_of_file_met) return false;
   std::size_t got = 0;
-  // The block's bytes change: their line stops are no longer known.
-  file.stop_window = LineStopWindow{};
-  const int error = platform::CurrentPlatform().Read(
-      file.handle, file.block.get(), TextFile::kReadBlockSize, &got);
+  const int error = file.utf16 ? ReadUtf16Block(file, &got)
+                               : platform::CurrentPlatform().Read(
+                                     file.handle, file.block.get(),
+                                     TextFile::kReadBlockSize, &got);
   if (error != 0) {
     StoreIoError(error);
     return false;
@@ -35,6 +52,7 @@ bool ReadNextBlock(TextFile& file) {
   file.in_first_block = file.block_length == 0;
   file.block_position = 0;
   file.block_length = got;
+  MarkLineStops(file.block.get(), got, file.line_stops.get());
   return true;
 }
 
@@ -51,8 +69,7 @@ inline bool FillBlock(TextFile& file) {
 void AppendRestOfLine(TextFile& file, std::string& line, std::size_t limit) {
   while (line.size() < limit && FillBlock(file)) {
     const std::size_t stop =
-        FindLineStopInBlock(file.block.get(), file.block_length,
-                            file.block_position, file.stop_window);
+        NextLineStop(file.line_stops.get(), file.block_position);
     const std::size_t take =
         std::min(stop - file.block_position, limit - line.size());
     line.append(file.block.get() + file.block_position, take);
@@ -65,8 +82,7 @@ void AppendRestOfLine(TextFile& file, std::string& line, std::size_t limit) {
 void PassRestOfLine(TextFile& file) {
   while (FillBlock(file)) {
     file.block_position =
-        FindLineStopInBlock(file.block.get(), file.block_length,
-                            file.block_position, file.stop_window);
+        NextLineStop(file.line_stops.get(), file.block_position);
     if (file.block_position != file.block_length) return;
   }
 }
@@ -84,6 +100,22 @@ __attribute__((noinline)) void TakeLineEnd(TextFile& file) {
       return;
     }
   }
+}
+
+// The first block read holds UTF-16: from here on the file is converted.
+// The block's bytes after the mark become the first to convert.
+void StartReadingUtf16(TextFile& file, Utf16ToUtf8::ByteOrder order) {
+  file.utf16.emplace(order);
+  if (!file.utf16_bytes) {
+    file.utf16_bytes.reset(
+        new char[TextFile::kBlockCapacity + kLineStopOverread]());
+  }
+  std::swap(file.block, file.utf16_bytes);
+  const std::size_t length = file.utf16->Convert(
+      file.utf16_bytes.get() + 2, file.block_length - 2, file.block.get());
+  file.block_position = 0;
+  file.block_length = length;
+  MarkLineStops(file.block.get(), length, file.line_stops.get());
 }
 
 }  // namespace
@@ -118,8 +150,7 @@ std::string_view ReadTextLine(TextFile& file, std::string& gathered,
                               std::size_t limit) {
   if (!FillBlock(file)) return {};
   const std::size_t start = file.block_position;
-  const std::size_t stop = FindLineStopInBlock(
-      file.block.get(), file.block_length, start, file.stop_window);
+  const std::size_t stop = NextLineStop(file.line_stops.get(), start);
   // With the line stop and the byte after it in the block, SkipLineEnd
   // takes the line end without reading another block over the line.
   if (file.block_length - stop >= 2) {
@@ -158,4 +189,17 @@ void SkipByteOrderMark(TextFile& file) {
   if (file.block_length >= 3 && std::memcmp(file.block.get(), kBom, 3) == 0) {
     file.block_position = 3;
   }
+}
+
+void ReadByByteOrderMark(TextFile& file) {
+  if (PeekCharacter(file) != kEndMarker && file.in_first_block &&
+      file.block_position == 0 && file.block_length >= 2) {
+    const char* const block = file.block.get();
+    if (block[0] == '\xFF' && block[1] == '\xFE') {
+      StartReadingUtf16(file, Utf16ToUtf8::ByteOrder::kLittleEndian);
+    } else if (block[0] == '\xFE' && block[1] == '\xFF') {
+      StartReadingUtf16(file, Utf16ToUtf8::ByteOrder::kBigEndian);
+    }
+  }
+  SkipByteOrderMark(file);
 }
