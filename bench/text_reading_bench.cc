@@ -8,7 +8,7 @@
 #include "memory_platform.h"
 #include "reminders/reminder_list.h"
 #include "textio/io_error.h"
-#include "textio/line_stops.h"
+#include "textio/line_ends.h"
 #include "textio/text_file.h"
 
 namespace {
@@ -27,26 +27,26 @@ void CountLines(benchmark::State& state, std::size_t bytes, int lines) {
                          benchmark::Counter::kIsRate);
 }
 
-// The marking of line stops alone, a read block at a time, and the search
-// of each line's stop in the marks.
-void BM_MarkLineStops(benchmark::State& state) {
+// The marking of line ends alone, a read block at a time, and the search
+// of each line's end in the marks.
+void BM_MarkLineEnds(benchmark::State& state) {
   const std::string list = NoMatchList(kListLines);
-  std::string padded = list + std::string(kLineStopOverread, '\0');
-  std::vector<std::uint64_t> stops(LineStopWords(TextFile::kReadBlockSize));
+  std::string padded = list + std::string(kLineEndOverread, '\0');
+  std::vector<std::uint64_t> ends(LineEndWords(TextFile::kReadBlockSize));
   for (auto _ : state) {
     for (std::size_t at = 0; at < list.size(); at += TextFile::kReadBlockSize) {
       const std::size_t length =
           std::min(list.size() - at, TextFile::kReadBlockSize);
-      MarkLineStops(padded.data() + at, length, stops.data());
+      MarkLineEnds(padded.data() + at, length, ends.data());
       for (std::size_t from = 0; from < length;) {
-        from = NextLineStop(stops.data(), from) + 2;  // CR LF
+        from = NextLineEnd(ends.data(), from) + 1;
       }
     }
-    benchmark::DoNotOptimize(stops.data());
+    benchmark::DoNotOptimize(ends.data());
   }
   CountLines(state, list.size(), kListLines);
 }
-BENCHMARK(BM_MarkLineStops);
+BENCHMARK(BM_MarkLineEnds);
 
 // Lines as the reminder list reads them, through the file layer.
 void BM_ReadTextLineAndSkipLineEnd(benchmark::State& state) {

@@ -27,9 +27,9 @@ void OpenForReading(TextFile& file, const std::string& name) {
   if (!Reopen(file, name, &platform::Platform::OpenForReading)) return;
   if (!file.block) {
     // Zeroed: the line stops' search reads past a block's end.
-    file.block.reset(new char[TextFile::kBlockCapacity + kLineStopOverread]());
-    file.line_stops.reset(
-        new std::uint64_t[LineStopWords(TextFile::kBlockCapacity)]);
+    file.block.reset(new char[TextFile::kBlockCapacity + kLineEndOverread]());
+    file.line_ends.reset(
+        new std::uint64_t[LineEndWords(TextFile::kBlockCapacity)]);
   }
   file.utf16.reset();
   file.state = TextFile::State::kReading;

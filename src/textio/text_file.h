@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "textio/line_stops.h"
+#include "textio/line_ends.h"
 #include "textio/utf16_to_utf8.h"
 
 // A text file read or written byte for byte, without any translation.
@@ -33,9 +33,9 @@ struct TextFile {
   platform::FileHandle handle = 0;
 
   // Reading: the block read last, its line stops and the position in it.
-  // The buffers are kBlockCapacity long, and kLineStopOverread more.
+  // The block's buffers are kBlockCapacity long, and kLineEndOverread more.
   std::unique_ptr<char[]> block;
-  std::unique_ptr<std::uint64_t[]> line_stops;
+  std::unique_ptr<std::uint64_t[]> line_ends;
   std::size_t block_position = 0;
   std::size_t block_length = 0;
   bool in_first_block = false;
@@ -102,19 +102,25 @@ void PassOverLines(TextFile& file, std::size_t min_length,
                    Filter of_no_interest) {
   if (file.state != TextFile::State::kReading) return;
   const char* const block = file.block.get();
-  const std::uint64_t* const stops = file.line_stops.get();
+  const std::uint64_t* const ends = file.line_ends.get();
   const std::size_t length = file.block_length;
   std::size_t position = file.block_position;
-  while (position < length) {
-    const std::size_t stop = NextLineStop(stops, position);
-    // The byte after the stop must be in the block: a CR's LF is known.
-    if (stop - position < min_length || length - stop < 2 ||
-        !of_no_interest(block + position)) {
+  // The marks from the position on: one a line, each line's end its last
+  // byte; the next line starts right after it. The block's end is marked.
+  std::size_t word = position / 64;
+  std::uint64_t marks = ends[word] & (~std::uint64_t{0} << (position % 64));
+  for (;;) {
+    while (marks == 0) marks = ends[++word];
+    const std::size_t end =
+        word * 64 + static_cast<std::size_t>(__builtin_ctzll(marks));
+    // A line end at the block's last byte may be a CR whose LF comes in the
+    // next block; a line end of two bytes leaves its text one shorter.
+    if (end + 1 >= length || end - position <= min_length ||
+        block[end] == kEndMarker || !of_no_interest(block + position)) {
       break;
     }
-    const char end = block[stop];
-    if (end == kEndMarker) break;
-    position = stop + 1 + (end == 13 && block[stop + 1] == 10);
+    position = end + 1;
+    marks &= marks - 1;
   }
   file.block_position = position;
 }

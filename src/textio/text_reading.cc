@@ -52,7 +52,7 @@ bool ReadNextBlock(TextFile& file) {
   file.in_first_block = file.block_length == 0;
   file.block_position = 0;
   file.block_length = got;
-  MarkLineStops(file.block.get(), got, file.line_stops.get());
+  MarkLineEnds(file.block.get(), got, file.line_ends.get());
   return true;
 }
 
@@ -69,7 +69,8 @@ inline bool FillBlock(TextFile& file) {
 void AppendRestOfLine(TextFile& file, std::string& line, std::size_t limit) {
   while (line.size() < limit && FillBlock(file)) {
     const std::size_t stop =
-        NextLineStop(file.line_stops.get(), file.block_position);
+        NextLineStop(file.block.get(), file.block_length, file.line_ends.get(),
+                     file.block_position);
     const std::size_t take =
         std::min(stop - file.block_position, limit - line.size());
     line.append(file.block.get() + file.block_position, take);
@@ -82,7 +83,8 @@ void AppendRestOfLine(TextFile& file, std::string& line, std::size_t limit) {
 void PassRestOfLine(TextFile& file) {
   while (FillBlock(file)) {
     file.block_position =
-        NextLineStop(file.line_stops.get(), file.block_position);
+        NextLineStop(file.block.get(), file.block_length, file.line_ends.get(),
+                     file.block_position);
     if (file.block_position != file.block_length) return;
   }
 }
@@ -108,14 +110,14 @@ void StartReadingUtf16(TextFile& file, Utf16ToUtf8::ByteOrder order) {
   file.utf16.emplace(order);
   if (!file.utf16_bytes) {
     file.utf16_bytes.reset(
-        new char[TextFile::kBlockCapacity + kLineStopOverread]());
+        new char[TextFile::kBlockCapacity + kLineEndOverread]());
   }
   std::swap(file.block, file.utf16_bytes);
   const std::size_t length = file.utf16->Convert(
       file.utf16_bytes.get() + 2, file.block_length - 2, file.block.get());
   file.block_position = 0;
   file.block_length = length;
-  MarkLineStops(file.block.get(), length, file.line_stops.get());
+  MarkLineEnds(file.block.get(), length, file.line_ends.get());
 }
 
 }  // namespace
@@ -150,7 +152,8 @@ std::string_view ReadTextLine(TextFile& file, std::string& gathered,
                               std::size_t limit) {
   if (!FillBlock(file)) return {};
   const std::size_t start = file.block_position;
-  const std::size_t stop = NextLineStop(file.line_stops.get(), start);
+  const std::size_t stop = NextLineStop(file.block.get(), file.block_length,
+                                        file.line_ends.get(), start);
   // With the line stop and the byte after it in the block, SkipLineEnd
   // takes the line end without reading another block over the line.
   if (file.block_length - stop >= 2) {

@@ -1,12 +1,12 @@
-#ifndef DRAVONE_TEXTIO_LINE_STOPS_INTERNALS_H_
-#define DRAVONE_TEXTIO_LINE_STOPS_INTERNALS_H_
+#ifndef DRAVONE_TEXTIO_LINE_ENDS_INTERNALS_H_
+#define DRAVONE_TEXTIO_LINE_ENDS_INTERNALS_H_
 
 #include <cstddef>
 #include <cstdint>
 
-// The ways MarkLineStops can take, each open to tests whatever the
-// processor running them chooses.
-namespace line_stops_internal {
+// The ways MarkLineEnds can take, each open to tests whatever the processor
+// running them chooses.
+namespace line_ends_internal {
 
 // True when the processor has AVX2 and the system saves its registers.
 bool ProcessorHasAvx2();
@@ -19,6 +19,6 @@ void MarkWithBaseline(const char* block, std::size_t length,
 void MarkWithAvx2(const char* block, std::size_t length, std::uint64_t* words);
 #endif
 
-}  // namespace line_stops_internal
+}  // namespace line_ends_internal
 
-#endif  // DRAVONE_TEXTIO_LINE_STOPS_INTERNALS_H_
+#endif  // DRAVONE_TEXTIO_LINE_ENDS_INTERNALS_H_
