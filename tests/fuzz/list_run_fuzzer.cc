@@ -1,0 +1,77 @@
+// Whole starts of the program on lists of any bytes, read a few bytes at a
+// time so that lines, line ends and characters cross blocks, as bytes or as
+// UTF-16 of either byte order, against the run oracle: lines passed over
+// without being read whole must be exactly those not due.
+//
+// Input: year (2 bytes, low first), month, day (a byte each, taken modulo
+// their ranges), the most bytes a read gives (a byte; 0 for no limit), the
+// list's form (a byte: 1 UTF-16LE, 2 UTF-16BE, else bytes), then the list:
+// its bytes, or its UTF-16 after the byte-order mark.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "fuzz/fuzz_check.h"
+#include "fuzz/run_oracle.h"
+#include "reminders/alert.h"
+#include "support/event_summary.h"
+#include "support/scripted_platform.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using namespace testing_support;
+
+constexpr std::size_t kHeaderSize = 6;
+
+// Reads of at most `chunk` bytes; no beeps recorded, as an alert makes
+// four hundred.
+class PiecesPlatform : public ScriptedPlatform {
+ public:
+  explicit PiecesPlatform(std::size_t chunk) : chunk_(chunk) {}
+
+  int Read(platform::FileHandle file, char* buffer, std::size_t size,
+           std::size_t* got) override {
+    return ScriptedPlatform::Read(file, buffer, std::min(size, chunk_), got);
+  }
+  void Beep() override {}
+
+ private:
+  std::size_t chunk_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  static TempDirectory directory;
+  if (size < kHeaderSize) return 0;
+  RunInputs inputs;
+  inputs.clock.year = static_cast<std::uint16_t>(data[0] | data[1] << 8);
+  inputs.clock.month = static_cast<std::uint16_t>(1 + data[2] % 12);
+  inputs.clock.day = static_cast<std::uint16_t>(1 + data[3] % 31);
+  // A byte-order mark is looked for in the first read: two bytes at least.
+  const std::size_t chunk =
+      data[4] == 0 ? std::string::npos : std::max<std::size_t>(2, data[4]);
+  const std::string mark = data[5] == 1   ? "\xFF\xFE"
+                           : data[5] == 2 ? "\xFE\xFF"
+                                          : "";
+  inputs.first_parameter = "n";
+  inputs.list =
+      mark + std::string(reinterpret_cast<const char*>(data) + kHeaderSize,
+                         size - kHeaderSize);
+  std::filesystem::remove("dravone.tim");
+  std::filesystem::remove("dravone.txt");
+  WriteBytes("dravone.txt", *inputs.list);
+
+  PiecesPlatform os(chunk);
+  os.SetClock(inputs.clock);
+  os.SetFirstArgument(inputs.first_parameter);
+  const RunResult run = RunWholeProgram(os);
+  const ExpectedRun expected =
+      ExpectRun(inputs, FormatAlertMoment(inputs.clock));
+  FUZZ_CHECK(run.exit_code == expected.exit_code);
+  FUZZ_CHECK(BoxTexts(run.events) == expected.message_boxes);
+  return 0;
+}
