@@ -26,8 +26,7 @@ bool Reopen(TextFile& file, const std::string& name, OpenCall open) {
 void OpenForReading(TextFile& file, const std::string& name) {
   if (!Reopen(file, name, &platform::Platform::OpenForReading)) return;
   if (!file.block) {
-    // Zeroed: the line stops' search reads past a block's end.
-    file.block.reset(new char[TextFile::kBlockCapacity + kLineEndOverread]());
+    file.block.reset(new char[TextFile::kBlockCapacity + kLineEndOverread]);
     file.line_ends.reset(
         new std::uint64_t[LineEndWords(TextFile::kBlockCapacity)]);
   }

@@ -11,6 +11,16 @@ constexpr char kCr = 13;
 constexpr char kLf = 10;
 constexpr std::size_t kMaxTokenLength = 32;
 
+// Makes the `length` bytes at the start of the block buffer the block to
+// read. The bytes the marking reads past them are set, so that what it
+// reads there is known.
+void TakeNewBlock(TextFile& file, std::size_t length) {
+  std::memset(file.block.get() + length, 0, kLineEndOverread);
+  file.block_position = 0;
+  file.block_length = length;
+  MarkLineEnds(file.block.get(), length, file.line_ends.get());
+}
+
 // Reads UTF-16 bytes and turns them into the next block of UTF-8; `*got`
 // is 0 at the end of the file. Reads again while what was read gives no
 // whole character yet.
@@ -50,9 +60,7 @@ bool ReadNextBlock(TextFile& file) {
     return false;
   }
   file.in_first_block = file.block_length == 0;
-  file.block_position = 0;
-  file.block_length = got;
-  MarkLineEnds(file.block.get(), got, file.line_ends.get());
+  TakeNewBlock(file, got);
   return true;
 }
 
@@ -110,14 +118,12 @@ void StartReadingUtf16(TextFile& file, Utf16ToUtf8::ByteOrder order) {
   file.utf16.emplace(order);
   if (!file.utf16_bytes) {
     file.utf16_bytes.reset(
-        new char[TextFile::kBlockCapacity + kLineEndOverread]());
+        new char[TextFile::kBlockCapacity + kLineEndOverread]);
   }
   std::swap(file.block, file.utf16_bytes);
   const std::size_t length = file.utf16->Convert(
       file.utf16_bytes.get() + 2, file.block_length - 2, file.block.get());
-  file.block_position = 0;
-  file.block_length = length;
-  MarkLineEnds(file.block.get(), length, file.line_ends.get());
+  TakeNewBlock(file, length);
 }
 
 }  // namespace
