@@ -1,5 +1,6 @@
-# The everyday commands; CMake does the building.
-.PHONY: all deps linux run test test-linux test-sanitize test-fuzz windows \
+# The everyday commands; CMake does the building. Each command first installs
+# what it needs, and only that (scripts/install-deps).
+.PHONY: all linux run test test-linux test-sanitize test-fuzz windows \
 	test-windows install package package-deb package-windows test-install \
 	test-package-deb test-package-windows bench fuzz fuzz-build clean
 
@@ -13,10 +14,9 @@ AUTOSTART_DIR ?= /etc/xdg/autostart
 
 all: linux
 
-deps:
-	@scripts/install-deps
-
-linux: deps
+# The Linux program alone, in build/linux.
+linux:
+	@scripts/install-deps build
 	@cmake --preset linux >/dev/null
 	@cmake --build --preset linux
 
@@ -26,16 +26,22 @@ run: linux
 test: test-linux test-sanitize test-fuzz test-windows test-install \
 	test-package-deb test-package-windows
 
-test-linux: linux
-	ctest --preset linux
+# The program and its tests, in build/test, warnings as errors.
+test-linux:
+	@scripts/install-deps test
+	@cmake --preset test >/dev/null
+	@cmake --build --preset test
+	ctest --preset test
 
 # Every in-process test again under AddressSanitizer and UBSan.
-test-sanitize: deps
+test-sanitize:
+	@scripts/install-deps test
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize
 	ctest --preset sanitize -L in_process
 
-fuzz-build: deps
+fuzz-build:
+	@scripts/install-deps test
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 
@@ -47,55 +53,65 @@ test-fuzz: fuzz-build
 fuzz: fuzz-build
 	scripts/fuzz
 
-windows: deps
+# build/windows/dravone.exe.
+windows:
+	@scripts/install-deps windows
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows --target dravone
 
 # The cross-built tests and the end-to-end runs, under Wine in a session of
 # their own (prefix, display and server made for this run only).
-test-windows: deps
-	@cmake --preset windows >/dev/null
-	@cmake --build --preset windows
-	tests/wine/session ctest --preset windows
+test-windows:
+	@scripts/install-deps test
+	@cmake --preset windows-test >/dev/null
+	@cmake --build --preset windows-test
+	tests/wine/session ctest --preset windows-test
 
 install: linux
-	@cmake --preset linux -DDRAVONE_AUTOSTART_DIR="$(AUTOSTART_DIR)" >/dev/null
-	umask 022 && DESTDIR="$(DESTDIR)" cmake --install build/linux --prefix "$(PREFIX)"
+	umask 022 && DRAVONE_AUTOSTART_DIR="$(AUTOSTART_DIR)" \
+		DESTDIR="$(DESTDIR)" cmake --install build/linux --prefix "$(PREFIX)"
 
 package: package-deb package-windows
 
 # build/linux/packages/dravone_<version>_<arch>.deb
 package-deb: linux
-	@cmake --preset linux -DDRAVONE_AUTOSTART_DIR=/etc/xdg/autostart >/dev/null
+	@scripts/install-deps deb
 	@rm -rf build/linux/packages
-	cd build/linux && umask 022 && cpack -G DEB
+	cd build/linux && umask 022 && env -u DRAVONE_AUTOSTART_DIR cpack -G DEB
 
 # Installs into scratch folders with `make install`, then checks the layout.
 test-install: linux
+	@scripts/install-deps test
 	tests/packaging/install_test.sh build/linux/dravone
 
-# Installs the package on this machine with dpkg, runs it, and purges it.
+# Installs the package in a throwaway root, runs it, and purges it there.
 test-package-deb: package-deb
+	@scripts/install-deps test
 	tests/packaging/deb_test.sh build/linux/packages/dravone_*.deb \
 		build/linux/dravone
 
 # The Windows installer, build/windows/dravone-setup.exe (packaging/windows).
-package-windows: deps
+package-windows:
+	@scripts/install-deps windows
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows --target installer
 
 # Installs, starts and uninstalls it under Wine, in a session of its own.
 win = $(CURDIR)/build/windows
+win_test = $(CURDIR)/build/windows-test
 test-package-windows: package-windows
-	@cmake --build --preset windows --target shell_probe box_reader
+	@scripts/install-deps test
+	@cmake --preset windows-test >/dev/null
+	@cmake --build --preset windows-test --target shell_probe box_reader
 	SETUP=$(win)/dravone-setup.exe DRAVONE_EXE=$(win)/dravone.exe \
-	SHELL_PROBE=$(win)/shell_probe.exe BOX_READER=$(win)/box_reader.exe \
+	SHELL_PROBE=$(win_test)/shell_probe.exe BOX_READER=$(win_test)/box_reader.exe \
 	EXAMPLE_LIST=$(CURDIR)/examples/dravone.txt \
 		tests/wine/session sh tests/windows-installer/installer.sh
 
 # Micro-benchmarks of the reading path, then whole runs of the optimised
 # program against wc -l and /bin/true (scripts/bench-list).
-bench: deps
+bench:
+	@scripts/install-deps build bench
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench
 	build/bench/dravone_micro_benchmarks

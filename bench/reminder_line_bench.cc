@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "memory_platform.h"
+#include "memory_files.h"
 #include "reminders/reminder_line.h"
 #include "textio/convert_integer.h"
 

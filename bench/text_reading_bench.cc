@@ -4,17 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "app/run_state.h"
-#include "memory_platform.h"
+#include "memory_files.h"
 #include "reminders/reminder_list.h"
+#include "run/run.h"
 #include "textio/io_error.h"
 #include "textio/line_ends.h"
 #include "textio/text_file.h"
 
 namespace {
 
-using bench_support::MemoryPlatform;
+using bench_support::MemoryFiles;
 using bench_support::NoMatchList;
+using bench_support::QuietRest;
 
 constexpr int kListLines = 100000;
 const platform::ClockReading kNoMatchDay = {2024, 1, 31, 12, 0, 0, 0};
@@ -32,11 +33,10 @@ void CountLines(benchmark::State& state, std::size_t bytes, int lines) {
 void BM_MarkLineEnds(benchmark::State& state) {
   const std::string list = NoMatchList(kListLines);
   std::string padded = list + std::string(kLineEndOverread, '\0');
-  std::vector<std::uint64_t> ends(LineEndWords(TextFile::kReadBlockSize));
+  std::vector<std::uint64_t> ends(LineEndWords(kTextReadBlockSize));
   for (auto _ : state) {
-    for (std::size_t at = 0; at < list.size(); at += TextFile::kReadBlockSize) {
-      const std::size_t length =
-          std::min(list.size() - at, TextFile::kReadBlockSize);
+    for (std::size_t at = 0; at < list.size(); at += kTextReadBlockSize) {
+      const std::size_t length = std::min(list.size() - at, kTextReadBlockSize);
       MarkLineEnds(padded.data() + at, length, ends.data());
       for (std::size_t from = 0; from < length;) {
         from = NextLineEnd(ends.data(), from) + 1;
@@ -51,9 +51,8 @@ BENCHMARK(BM_MarkLineEnds);
 // Lines as the reminder list reads them, through the file layer.
 void BM_ReadTextLineAndSkipLineEnd(benchmark::State& state) {
   const std::string list = NoMatchList(kListLines);
-  MemoryPlatform memory(list, kNoMatchDay);
-  platform::SetPlatform(&memory);
-  TextFile file;
+  MemoryFiles memory(list);
+  TextFile file(memory);
   std::string gathered;
   for (auto _ : state) {
     OpenForReading(file, "dravone.txt");
@@ -74,9 +73,8 @@ BENCHMARK(BM_ReadTextLineAndSkipLineEnd);
 void BM_ReadOneLongLine(benchmark::State& state) {
   const std::string contents(static_cast<std::size_t>(state.range(0)) << 20,
                              'x');
-  MemoryPlatform memory(contents, kNoMatchDay);
-  platform::SetPlatform(&memory);
-  TextFile file;
+  MemoryFiles memory(contents);
+  TextFile file(memory);
   for (auto _ : state) {
     OpenForReading(file, "dravone.txt");
     std::string gathered;
@@ -95,11 +93,11 @@ BENCHMARK(BM_ReadOneLongLine)
 // The whole reminder stage on a list where nothing matches.
 void BM_RunRemindersNoMatch(benchmark::State& state) {
   const std::string list = NoMatchList(kListLines);
-  MemoryPlatform memory(list, kNoMatchDay);
-  platform::SetPlatform(&memory);
+  MemoryFiles memory(list);
+  QuietRest rest(kNoMatchDay);
   for (auto _ : state) {
-    BeginRun();
-    RunReminders();
+    Run run({memory, rest, rest, rest});
+    RunReminders(run);
   }
   CountLines(state, list.size(), kListLines);
 }

@@ -15,10 +15,9 @@ std::string StampTrailer(const platform::Sha256Digest& digest) {
   return trailer;
 }
 
-bool ExecutableIsUnaltered() {
+bool ExecutableIsUnaltered(platform::Process& process) {
   platform::Sha256Digest digest;
   std::string trailer;
-  return platform::CurrentPlatform().HashOwnExecutable(kTrailerSize, &digest,
-                                                       &trailer) &&
+  return process.HashOwnExecutable(kTrailerSize, &digest, &trailer) &&
          trailer == StampTrailer(digest);
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/process.h"
 
 // The build appends "DRVSTAMP" and the hex SHA-256 of the executable's
 // bytes before it; this is that trailer for a digest.
@@ -11,6 +11,6 @@ std::string StampTrailer(const platform::Sha256Digest& digest);
 
 // True when the program's own executable still carries a trailer that
 // matches its bytes.
-bool ExecutableIsUnaltered();
+bool ExecutableIsUnaltered(platform::Process& process);
 
 #endif  // DRAVONE_APP_INTEGRITY_CHECK_H_

@@ -1,8 +1,6 @@
 #include "app/run_program.h"
-#include "platform/native.h"
 
 int main(int argc, char** argv) {
-  const auto native = platform::CreateNativePlatform(argc, argv);
-  platform::SetPlatform(native.get());
-  RunProgram();
+  RunProgram({platform::SystemFiles(), platform::SystemClock(),
+              platform::SystemBoxes(), platform::SystemProcess(argc, argv)});
 }

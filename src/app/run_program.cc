@@ -4,39 +4,40 @@
 #include <new>
 
 #include "app/integrity_check.h"
-#include "app/message_box.h"
-#include "app/run_state.h"
 #include "lastrun/record_last_run.h"
 #include "reminders/reminder_list.h"
+#include "run/message_box.h"
+#include "run/run.h"
 #include "textio/error_report.h"
 #include "textio/exceptions.h"
 
 namespace {
 
-[[noreturn]] void EndWithErrorReport(const std::string& class_name,
+[[noreturn]] void EndWithErrorReport(Run& run, const std::string& class_name,
                                      const void* address,
                                      const std::string& message) {
-  ShowErrorReport(class_name, address, message);
-  EndRun(1);
+  ShowErrorReport(run.os().boxes, run.os().process.ExecutableFileName(),
+                  class_name, address, message);
+  run.EndRun(1);
 }
 
 }  // namespace
 
-void RunProgram() {
-  if (!ExecutableIsUnaltered()) {
-    ShowMessage(" *** Software Quarnel ***\r O programa foi alterado.");
-    EndRun(1);
+void RunProgram(const platform::Platform& os) {
+  if (!ExecutableIsUnaltered(os.process)) {
+    ShowMessage(os, " *** Software Quarnel ***\r O programa foi alterado.");
+    os.process.Exit(1);
   }
-  BeginRun();
+  Run run(os);
   try {
-    RecordLastRun();
-    RunReminders();
+    RecordLastRun(run);
+    RunReminders(run);
   } catch (const Exception& error) {
-    EndWithErrorReport(error.ClassName(), error.Address(), error.what());
+    EndWithErrorReport(run, error.ClassName(), error.Address(), error.what());
   } catch (const std::bad_alloc&) {
-    EndWithErrorReport("EOutOfMemory", nullptr, "Out of memory");
+    EndWithErrorReport(run, "EOutOfMemory", nullptr, "Out of memory");
   } catch (const std::exception& error) {
-    EndWithErrorReport("Exception", nullptr, error.what());
+    EndWithErrorReport(run, "Exception", nullptr, error.what());
   }
-  EndRun(0);
+  run.EndRun(0);
 }

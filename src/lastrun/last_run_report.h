@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/clock.h"
 
 // "When the program last ran": two lines joined by a CR, the record's
 // numbers in plain decimal.

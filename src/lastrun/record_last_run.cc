@@ -2,10 +2,9 @@
 
 #include <cstdint>
 
-#include "app/message_box.h"
-#include "app/run_state.h"
 #include "lastrun/last_run_report.h"
-#include "reminders/beep_run.h"
+#include "run/beep_run.h"
+#include "run/message_box.h"
 #include "textio/io_error.h"
 #include "textio/text_file.h"
 
@@ -39,8 +38,7 @@ void WriteFields(TextFile& file, std::initializer_list<std::uint16_t> fields) {
   WriteLineEnd(file);
 }
 
-void RewriteRecord(TextFile& file) {
-  const platform::ClockReading& now = StartTime();
+void RewriteRecord(TextFile& file, const platform::ClockReading& now) {
   CreateForWriting(file, kRecordName);
   CheckIo();
   WriteFields(file, {now.year, now.month, now.day, now.hour, now.minute,
@@ -49,8 +47,7 @@ void RewriteRecord(TextFile& file) {
 }
 
 // A failed creation shows at the check after the writes.
-void CreateFirstRecord(TextFile& file) {
-  const platform::ClockReading& now = StartTime();
+void CreateFirstRecord(TextFile& file, const platform::ClockReading& now) {
   CreateForWriting(file, kRecordName);
   WriteFields(file, {now.year, now.month, now.day});
   CheckIo();
@@ -58,23 +55,23 @@ void CreateFirstRecord(TextFile& file) {
 
 }  // namespace
 
-void RecordLastRun() {
-  TextFile& file = DataFile();
-  if (ProbeFile(kRecordName)) {
+void RecordLastRun(Run& run) {
+  TextFile& file = run.DataFile();
+  if (ProbeFile(run.os().files, kRecordName)) {
     // A failed open shows at the check, as the reads on the closed file
     // store 104.
     OpenForReading(file, kRecordName);
     const platform::ClockReading record = ReadRecord(file);
     SkipLineEnd(file);
     CheckIo();
-    if (FirstParameter().empty()) {
+    if (run.FirstParameter().empty()) {
       const std::string report = ComposeLastRunReport(record);
-      SoundBeepRun();
-      ShowMessage(report);
+      SoundBeepRun(run.os().boxes);
+      ShowMessage(run.os(), report);
     }
-    RewriteRecord(file);
+    RewriteRecord(file, run.StartTime());
   } else {
-    CreateFirstRecord(file);
+    CreateFirstRecord(file, run.StartTime());
   }
   CloseTextFile(file);
   CheckIo();

@@ -1,14 +1,14 @@
 #include "reminders/alert.h"
 
-#include "app/message_box.h"
-#include "reminders/beep_run.h"
+#include "run/beep_run.h"
+#include "run/message_box.h"
 
-std::string FormatAlertMoment(const platform::ClockReading& reading) {
-  platform::Platform& os = platform::CurrentPlatform();
-  std::string text = os.FormatShortDate(reading);
+std::string FormatAlertMoment(platform::Clock& clock,
+                              const platform::ClockReading& reading) {
+  std::string text = clock.FormatShortDate(reading);
   if (reading.hour != 0 || reading.minute != 0 || reading.second != 0) {
     text += ' ';
-    text += os.FormatLongTime(reading);
+    text += clock.FormatLongTime(reading);
   }
   return text;
 }
@@ -19,13 +19,12 @@ std::string ComposeAlertText(const std::string& reminder_text,
          reminder_text + "\r\r       Avisado em: \r" + date_time_text + "\r";
 }
 
-void ShowAlert(const std::string& reminder_text) {
-  SoundBeepRun();
-  SoundBeepRun();
-  SoundBeepRun();
-  const std::string moment =
-      FormatAlertMoment(platform::CurrentPlatform().ReadClock());
+void ShowAlert(const platform::Platform& os, const std::string& reminder_text) {
+  SoundBeepRun(os.boxes);
+  SoundBeepRun(os.boxes);
+  SoundBeepRun(os.boxes);
+  const std::string moment = FormatAlertMoment(os.clock, os.clock.ReadClock());
   const std::string message = ComposeAlertText(reminder_text, moment);
-  SoundBeepRun();
-  ShowMessage(message);
+  SoundBeepRun(os.boxes);
+  ShowMessage(os, message);
 }

@@ -7,7 +7,8 @@
 
 // The moment of an alert: the short date, then one blank and the long time
 // unless the reading is exactly midnight. Milliseconds never show.
-std::string FormatAlertMoment(const platform::ClockReading& reading);
+std::string FormatAlertMoment(platform::Clock& clock,
+                              const platform::ClockReading& reading);
 
 // The alert's message for a reminder text and the moment of the alert.
 std::string ComposeAlertText(const std::string& reminder_text,
@@ -15,6 +16,6 @@ std::string ComposeAlertText(const std::string& reminder_text,
 
 // Beeps, then shows the reminder with the present moment in a modal box;
 // returns when the user has closed it.
-void ShowAlert(const std::string& reminder_text);
+void ShowAlert(const platform::Platform& os, const std::string& reminder_text);
 
 #endif  // DRAVONE_REMINDERS_ALERT_H_

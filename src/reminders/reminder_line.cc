@@ -68,7 +68,7 @@ bool FieldMatches(std::uint16_t field, std::uint16_t value) {
 
 Reminder ParseReminderLine(std::string_view line) {
   Reminder reminder;
-  reminder.has_date_pattern = line.size() >= kDayFieldStart;
+  reminder.can_match = line.size() >= kDayFieldStart;
   if (!TakePlainDigitPattern(line, reminder)) {
     reminder.year = FieldValue(line, 0, 4);
     reminder.month = FieldValue(line, kMonthFieldStart, 2);
@@ -82,6 +82,6 @@ Reminder ParseReminderLine(std::string_view line) {
 
 bool MatchesToday(const Reminder& reminder, std::uint16_t year,
                   std::uint16_t month, std::uint16_t day) {
-  return reminder.has_date_pattern && FieldMatches(reminder.year, year) &&
+  return reminder.can_match && FieldMatches(reminder.year, year) &&
          FieldMatches(reminder.month, month) && FieldMatches(reminder.day, day);
 }

@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
-// The date pattern "AAAA-MM-DD".
+// The date pattern "AAAA-MM-DD", characters 1 to 10.
 constexpr std::size_t kPatternLength = 10;
 
-// The date pattern and the blank after it: the text starts after them, and
-// they alone decide whether a line is due.
+// The date pattern and the blank after it (never looked at): the text
+// starts after them, so a line's first 11 characters are all it takes to
+// know whether it is due.
 constexpr std::size_t kPatternAndBlankLength = 11;
 
 // One line of the reminder list, cut at fixed positions: "AAAA-MM-DD text".
@@ -22,10 +23,10 @@ struct Reminder {
   // Points into the line it was cut from, so a line that does not match
   // costs no copy; valid while that line is unchanged.
   std::string_view text;
-  // False for a line too short to reach the day field (fewer than eight
-  // characters): it holds neither a whole date pattern nor a text, and is
-  // never alerted.
-  bool has_date_pattern = false;
+  // False for a line of fewer than eight characters (an empty one too),
+  // whose day field would begin two or more places past its end: such a
+  // line has no defined date and is never alerted.
+  bool can_match = false;
 };
 
 Reminder ParseReminderLine(std::string_view line);

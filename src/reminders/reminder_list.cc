@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/message_box.h"
-#include "app/run_state.h"
 #include "reminders/alert.h"
 #include "reminders/day_pattern.h"
 #include "reminders/reminder_line.h"
+#include "run/message_box.h"
 #include "textio/io_error.h"
+#include "textio/pass_over_lines.h"
 #include "textio/text_file.h"
 
 const char kUsageMessage[] =
@@ -26,20 +26,25 @@ const char kUsageMessage[] =
     " Se o 1\xBA par\xE2metro for = n n\xE3o ser\xE1 indicada a \xFAltima "
     "execu\xE7\xE3o feita do programa.";
 
-void OpenReminderList() {
-  OpenForReading(DataFile(), "dravone.txt");
-  if (TakeIoError() == 0 && FirstParameter() != "?") return;
-  ShowMessage(kUsageMessage);
-  EndRun(1);
+namespace {
+
+// Returns with the list open, or ends the run after the usage message.
+void OpenReminderList(Run& run) {
+  OpenForReading(run.DataFile(), "dravone.txt");
+  if (TakeIoError() == 0 && run.FirstParameter() != "?") return;
+  ShowMessage(run.os(), kUsageMessage);
+  run.EndRun(1);
 }
 
-void RunReminders() {
-  OpenReminderList();
-  TextFile& list = DataFile();
+}  // namespace
+
+void RunReminders(Run& run) {
+  OpenReminderList(run);
+  TextFile& list = run.DataFile();
   // Editors that save "UTF-8 with BOM" put it before the first date;
   // Windows tools that save "Unicode" write UTF-16.
   ReadByByteOrderMark(list);
-  const platform::ClockReading& today = StartTime();
+  const platform::ClockReading& today = run.StartTime();
   const DayPattern day(today.year, today.month, today.day);
   const auto ruled_out = [&day](const char* head) {
     return day.RulesOut(head);
@@ -65,7 +70,7 @@ void RunReminders() {
     }
     SkipLineEnd(list);
     CheckIo();
-    if (due) ShowAlert(std::move(text));
+    if (due) ShowAlert(run.os(), text);
   }
   CloseTextFile(list);
   CheckIo();

@@ -5,12 +5,11 @@
 // first parameter "?".
 extern const char kUsageMessage[];
 
-// Opens dravone.txt in the run's file object, or shows the usage message
-// and ends the run with exit code 1.
-void OpenReminderList();
+#include "run/run.h"
 
-// Reads the whole list and alerts, in file order, every line whose date
-// pattern matches the date of the start time.
-void RunReminders();
+// Opens dravone.txt in the run's file object (or shows the usage message and
+// ends the run with exit code 1), reads the whole list and alerts, in file
+// order, every line whose date pattern matches the date of the start time.
+void RunReminders(Run& run);
 
 #endif  // DRAVONE_REMINDERS_REMINDER_LIST_H_

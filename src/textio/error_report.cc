@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "platform/platform.h"
-
 std::string ComposeErrorReport(const std::string& class_name,
                                const std::string& module_name,
                                const void* address,
@@ -18,10 +16,10 @@ std::string ComposeErrorReport(const std::string& class_name,
          written_address + ".\n" + message + (needs_stop ? "." : "");
 }
 
-void ShowErrorReport(const std::string& class_name, const void* address,
+void ShowErrorReport(platform::Boxes& boxes, const std::string& module_name,
+                     const std::string& class_name, const void* address,
                      const std::string& message) {
-  platform::Platform& os = platform::CurrentPlatform();
-  os.ShowErrorBox("Application Error",
-                  ComposeErrorReport(class_name, os.ExecutableFileName(),
-                                     address, message));
+  boxes.ShowErrorBox(
+      "Application Error",
+      ComposeErrorReport(class_name, module_name, address, message));
 }

@@ -2,11 +2,18 @@
 
 #include "textio/exceptions.h"
 
-namespace io_error_internal {
-int pending = 0;
-}  // namespace io_error_internal
+namespace {
 
-using io_error_internal::pending;
+int pending = 0;
+
+// Never inlined: its return address lies in the check that called it, which
+// whole-program optimisation inlines into the failing check's caller.
+[[noreturn]] __attribute__((noinline, cold)) void RaisePendingIoError() {
+  const int error = TakeIoError();
+  throw EInOutError(error, __builtin_return_address(0));
+}
+
+}  // namespace
 
 void StoreIoError(int error) { pending = error; }
 
@@ -16,7 +23,6 @@ int TakeIoError() {
   return error;
 }
 
-__attribute__((noinline)) void RaisePendingIoError() {
-  const int error = TakeIoError();
-  throw EInOutError(error, __builtin_return_address(0));
+void CheckIo() {
+  if (pending != 0) RaisePendingIoError();
 }

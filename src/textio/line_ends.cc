@@ -3,7 +3,6 @@
 #include "textio/line_ends_internals.h"
 
 #if defined(__x86_64__)
-#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -90,18 +89,32 @@ __attribute__((target("avx2"))) void MarkWithAvx2(const char* block,
   MarkEnd(block, length, words);
 }
 
-bool ProcessorHasAvx2() {
+namespace {
+
+struct CpuidResult {
   unsigned eax, ebx, ecx, edx;
-  __cpuid(0, eax, ebx, ecx, edx);
-  if (eax < 7) return false;
-  __cpuid(1, eax, ebx, ecx, edx);
-  if ((ecx & bit_OSXSAVE) == 0 || (ecx & bit_AVX) == 0) return false;
+};
+
+CpuidResult Cpuid(unsigned leaf, unsigned subleaf) {
+  CpuidResult r;
+  __asm__("cpuid"
+          : "=a"(r.eax), "=b"(r.ebx), "=c"(r.ecx), "=d"(r.edx)
+          : "a"(leaf), "c"(subleaf));
+  return r;
+}
+
+}  // namespace
+
+bool ProcessorHasAvx2() {
+  constexpr unsigned kOsxsave = 1u << 27, kAvx = 1u << 28, kAvx2 = 1u << 5;
+  if (Cpuid(0, 0).eax < 7) return false;
+  const unsigned features = Cpuid(1, 0).ecx;
+  if ((features & kOsxsave) == 0 || (features & kAvx) == 0) return false;
   // The system saves the YMM registers: bits 1 and 2 of XCR0.
   unsigned xcr0_low, xcr0_high;
   __asm__("xgetbv" : "=a"(xcr0_low), "=d"(xcr0_high) : "c"(0));
   if ((xcr0_low & 6) != 6) return false;
-  __cpuid_count(7, 0, eax, ebx, ecx, edx);
-  return (ebx & bit_AVX2) != 0;
+  return (Cpuid(7, 0).ebx & kAvx2) != 0;
 }
 #else
 bool ProcessorHasAvx2() { return false; }

@@ -1,72 +1,83 @@
 #include "textio/text_file.h"
 
 #include "textio/io_error.h"
-#include "textio/text_file_internals.h"
+#include "textio/text_file_insides.h"
 
 namespace {
 
-platform::Platform& Os() { return platform::CurrentPlatform(); }
+using OpenCall = int (platform::Files::*)(const std::string&,
+                                          platform::FileHandle*);
 
-// Closes the file if it is open, then opens `name` with `open`, a file
-// call of the platform. False, with the error stored and the file closed,
-// when that fails.
-template <typename OpenCall>
-bool Reopen(TextFile& file, const std::string& name, OpenCall open) {
-  if (file.state != TextFile::State::kClosed) CloseTextFile(file);
+// Closes the file if it is open, then opens `name` with `open`, a raw file
+// call. False, with the error stored and the file closed, when that fails.
+bool Reopen(TextFile& text_file, const std::string& name, OpenCall open) {
+  TextFileInsides& file = text_file.insides();
+  if (file.state != TextFileState::kClosed) CloseTextFile(text_file);
   file.name = name;
-  const int error = (Os().*open)(name, &file.handle);
+  const int error = (file.files.*open)(name, &file.handle);
   if (error == 0) return true;
-  file.state = TextFile::State::kClosed;
+  file.state = TextFileState::kClosed;
   StoreIoError(error);
   return false;
 }
 
 }  // namespace
 
-void OpenForReading(TextFile& file, const std::string& name) {
-  if (!Reopen(file, name, &platform::Platform::OpenForReading)) return;
+TextFile::TextFile(platform::Files& files)
+    : insides_(std::make_unique<Insides>(files)) {}
+
+TextFile::~TextFile() = default;
+
+TextFileState StateOf(const TextFile& file) { return file.insides().state; }
+
+void OpenForReading(TextFile& text_file, const std::string& name) {
+  if (!Reopen(text_file, name, &platform::Files::OpenForReading)) return;
+  TextFileInsides& file = text_file.insides();
   if (!file.block) {
-    file.block.reset(new char[TextFile::kBlockCapacity + kLineEndOverread]);
+    file.block.reset(
+        new char[TextFileInsides::kBlockCapacity + kLineEndOverread]);
     file.line_ends.reset(
-        new std::uint64_t[LineEndWords(TextFile::kBlockCapacity)]);
+        new std::uint64_t[LineEndWords(TextFileInsides::kBlockCapacity)]);
   }
   file.utf16.reset();
-  file.state = TextFile::State::kReading;
+  file.state = TextFileState::kReading;
   file.block_position = 0;
   file.block_length = 0;
   file.in_first_block = true;
   file.end_of_file_met = false;
 }
 
-void CreateForWriting(TextFile& file, const std::string& name) {
-  if (!Reopen(file, name, &platform::Platform::CreateForWriting)) return;
-  file.state = TextFile::State::kWriting;
+void CreateForWriting(TextFile& text_file, const std::string& name) {
+  if (!Reopen(text_file, name, &platform::Files::CreateForWriting)) return;
+  TextFileInsides& file = text_file.insides();
+  file.state = TextFileState::kWriting;
   file.waiting_count = 0;
 }
 
-void CloseTextFile(TextFile& file) {
+void CloseTextFile(TextFile& text_file) {
+  TextFileInsides& file = text_file.insides();
   switch (file.state) {
-    case TextFile::State::kClosed:
+    case TextFileState::kClosed:
       StoreIoError(103);
       return;
-    case TextFile::State::kWriting:
+    case TextFileState::kWriting:
       if (const int error = WriteOutWaitingBytes(file); error != 0) {
         StoreIoError(error);
         return;
       }
       break;
-    case TextFile::State::kReading:
+    case TextFileState::kReading:
       break;
   }
-  file.state = TextFile::State::kClosed;
-  if (const int error = Os().Close(file.handle); error != 0) {
+  file.state = TextFileState::kClosed;
+  if (const int error = file.files.Close(file.handle); error != 0) {
     StoreIoError(error);
   }
 }
 
-bool ProbeFile(const std::string& name) {
+bool ProbeFile(platform::Files& files, const std::string& name) {
   TakeIoError();
-  const int error = name.empty() ? 2 : Os().ProbeForReading(name);
+  const int error = name.empty() ? 2 : files.ProbeForReading(name);
   if (error != 0) StoreIoError(error);
   return TakeIoError() == 0 && !name.empty();
 }

@@ -3,7 +3,9 @@
 
 #include "textio/convert_integer.h"
 #include "textio/io_error.h"
-#include "textio/text_file_internals.h"
+#include "textio/line_ends.h"
+#include "textio/pass_over_lines.h"
+#include "textio/text_file_insides.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ constexpr std::size_t kMaxTokenLength = 32;
 // Makes the `length` bytes at the start of the block buffer the block to
 // read. The bytes the marking reads past them are set, so that what it
 // reads there is known.
-void TakeNewBlock(TextFile& file, std::size_t length) {
+void TakeNewBlock(TextFileInsides& file, std::size_t length) {
   std::memset(file.block.get() + length, 0, kLineEndOverread);
   file.block_position = 0;
   file.block_length = length;
@@ -24,11 +26,11 @@ void TakeNewBlock(TextFile& file, std::size_t length) {
 // Reads UTF-16 bytes and turns them into the next block of UTF-8; `*got`
 // is 0 at the end of the file. Reads again while what was read gives no
 // whole character yet.
-int ReadUtf16Block(TextFile& file, std::size_t* got) {
+int ReadUtf16Block(TextFileInsides& file, std::size_t* got) {
   for (;;) {
     std::size_t read = 0;
-    const int error = platform::CurrentPlatform().Read(
-        file.handle, file.utf16_bytes.get(), TextFile::kReadBlockSize, &read);
+    const int error = file.files.Read(file.handle, file.utf16_bytes.get(),
+                                      kTextReadBlockSize, &read);
     if (error != 0) return error;
     if (read == 0) {
       *got = file.utf16->Finish(file.block.get());
@@ -40,17 +42,16 @@ int ReadUtf16Block(TextFile& file, std::size_t* got) {
 }
 
 // Reads the next block once the block is used up; false at the end marker.
-bool ReadNextBlock(TextFile& file) {
-  if (file.state != TextFile::State::kReading) {
+bool ReadNextBlock(TextFileInsides& file) {
+  if (file.state != TextFileState::kReading) {
     StoreIoError(104);
     return false;
   }
   if (file.end_of_file_met) return false;
   std::size_t got = 0;
   const int error = file.utf16 ? ReadUtf16Block(file, &got)
-                               : platform::CurrentPlatform().Read(
-                                     file.handle, file.block.get(),
-                                     TextFile::kReadBlockSize, &got);
+                               : file.files.Read(file.handle, file.block.get(),
+                                                 kTextReadBlockSize, &got);
   if (error != 0) {
     StoreIoError(error);
     return false;
@@ -64,21 +65,26 @@ bool ReadNextBlock(TextFile& file) {
   return true;
 }
 
+// The first line stop at or after the position, or the block's length.
+std::size_t NextStop(const TextFileInsides& file) {
+  return NextLineStop(file.block.get(), file.block_length, file.line_ends.get(),
+                      file.block_position);
+}
+
 // Makes sure an unread byte is in the block; false at the end marker.
-inline bool FillBlock(TextFile& file) {
+inline bool FillBlock(TextFileInsides& file) {
   // Most calls find their byte in the block already.
-  return (file.state == TextFile::State::kReading &&
+  return (file.state == TextFileState::kReading &&
           file.block_position < file.block_length) ||
          ReadNextBlock(file);
 }
 
 // Appends the bytes up to the next line stop or the end of the file, but no
 // more than makes `line` `limit` bytes long.
-void AppendRestOfLine(TextFile& file, std::string& line, std::size_t limit) {
+void AppendRestOfLine(TextFileInsides& file, std::string& line,
+                      std::size_t limit) {
   while (line.size() < limit && FillBlock(file)) {
-    const std::size_t stop =
-        NextLineStop(file.block.get(), file.block_length, file.line_ends.get(),
-                     file.block_position);
+    const std::size_t stop = NextStop(file);
     const std::size_t take =
         std::min(stop - file.block_position, limit - line.size());
     line.append(file.block.get() + file.block_position, take);
@@ -88,11 +94,9 @@ void AppendRestOfLine(TextFile& file, std::string& line, std::size_t limit) {
 }
 
 // Moves to the next line stop or the end of the file.
-void PassRestOfLine(TextFile& file) {
+void PassRestOfLine(TextFileInsides& file) {
   while (FillBlock(file)) {
-    file.block_position =
-        NextLineStop(file.block.get(), file.block_length, file.line_ends.get(),
-                     file.block_position);
+    file.block_position = NextStop(file);
     if (file.block_position != file.block_length) return;
   }
 }
@@ -100,7 +104,7 @@ void PassRestOfLine(TextFile& file) {
 // Takes characters up to and with the next CR, and an LF right after it, or
 // a lone LF; stops at the end marker. Never inlined, so SkipLineEnd stays
 // small enough to be.
-__attribute__((noinline)) void TakeLineEnd(TextFile& file) {
+__attribute__((noinline)) void TakeLineEnd(TextFileInsides& file) {
   PassRestOfLine(file);
   for (int c = PeekCharacter(file); c != kEndMarker; c = PeekCharacter(file)) {
     TakePeekedCharacter(file);
@@ -114,11 +118,11 @@ __attribute__((noinline)) void TakeLineEnd(TextFile& file) {
 
 // The first block read holds UTF-16: from here on the file is converted.
 // The block's bytes after the mark become the first to convert.
-void StartReadingUtf16(TextFile& file, Utf16ToUtf8::ByteOrder order) {
+void StartReadingUtf16(TextFileInsides& file, Utf16ToUtf8::ByteOrder order) {
   file.utf16.emplace(order);
   if (!file.utf16_bytes) {
     file.utf16_bytes.reset(
-        new char[TextFile::kBlockCapacity + kLineEndOverread]);
+        new char[TextFileInsides::kBlockCapacity + kLineEndOverread]);
   }
   std::swap(file.block, file.utf16_bytes);
   const std::size_t length = file.utf16->Convert(
@@ -128,14 +132,15 @@ void StartReadingUtf16(TextFile& file, Utf16ToUtf8::ByteOrder order) {
 
 }  // namespace
 
-int PeekCharacter(TextFile& file) {
+int PeekCharacter(TextFileInsides& file) {
   if (!FillBlock(file)) return kEndMarker;
   return static_cast<unsigned char>(file.block[file.block_position]);
 }
 
-void TakePeekedCharacter(TextFile& file) { ++file.block_position; }
+void TakePeekedCharacter(TextFileInsides& file) { ++file.block_position; }
 
-std::int32_t ReadNumber(TextFile& file) {
+std::int32_t ReadNumber(TextFile& text_file) {
+  TextFileInsides& file = text_file.insides();
   int c = PeekCharacter(file);
   while (c <= 32 && c != kEndMarker) {
     TakePeekedCharacter(file);
@@ -154,12 +159,12 @@ std::int32_t ReadNumber(TextFile& file) {
   return number.value;
 }
 
-std::string_view ReadTextLine(TextFile& file, std::string& gathered,
+std::string_view ReadTextLine(TextFile& text_file, std::string& gathered,
                               std::size_t limit) {
+  TextFileInsides& file = text_file.insides();
   if (!FillBlock(file)) return {};
   const std::size_t start = file.block_position;
-  const std::size_t stop = NextLineStop(file.block.get(), file.block_length,
-                                        file.line_ends.get(), start);
+  const std::size_t stop = NextStop(file);
   // With the line stop and the byte after it in the block, SkipLineEnd
   // takes the line end without reading another block over the line.
   if (file.block_length - stop >= 2) {
@@ -171,13 +176,15 @@ std::string_view ReadTextLine(TextFile& file, std::string& gathered,
   return gathered;
 }
 
-void ReadRestOfLine(TextFile& file, std::string& line) {
+void ReadRestOfLine(TextFile& text_file, std::string& line) {
+  TextFileInsides& file = text_file.insides();
   AppendRestOfLine(file, line, std::string::npos);
 }
 
-void SkipLineEnd(TextFile& file) {
+void SkipLineEnd(TextFile& text_file) {
+  TextFileInsides& file = text_file.insides();
   // The usual line end, CR LF, whole in the block.
-  if (file.state == TextFile::State::kReading &&
+  if (file.state == TextFileState::kReading &&
       file.block_length - file.block_position >= 2 &&
       file.block[file.block_position] == kCr &&
       file.block[file.block_position + 1] == kLf) {
@@ -187,9 +194,12 @@ void SkipLineEnd(TextFile& file) {
   TakeLineEnd(file);
 }
 
-bool AtEndOfFile(TextFile& file) { return PeekCharacter(file) == kEndMarker; }
+bool AtEndOfFile(TextFile& file) {
+  return PeekCharacter(file.insides()) == kEndMarker;
+}
 
-void SkipByteOrderMark(TextFile& file) {
+void SkipByteOrderMark(TextFile& text_file) {
+  TextFileInsides& file = text_file.insides();
   static const char kBom[] = "\xEF\xBB\xBF";
   if (PeekCharacter(file) == kEndMarker || !file.in_first_block ||
       file.block_position != 0) {
@@ -200,7 +210,8 @@ void SkipByteOrderMark(TextFile& file) {
   }
 }
 
-void ReadByByteOrderMark(TextFile& file) {
+void ReadByByteOrderMark(TextFile& text_file) {
+  TextFileInsides& file = text_file.insides();
   if (PeekCharacter(file) != kEndMarker && file.in_first_block &&
       file.block_position == 0 && file.block_length >= 2) {
     const char* const block = file.block.get();
@@ -210,5 +221,16 @@ void ReadByByteOrderMark(TextFile& file) {
       StartReadingUtf16(file, Utf16ToUtf8::ByteOrder::kBigEndian);
     }
   }
-  SkipByteOrderMark(file);
+  SkipByteOrderMark(text_file);
+}
+
+LinesInPlace ViewLinesInPlace(TextFile& text_file) {
+  const TextFileInsides& file = text_file.insides();
+  if (file.state != TextFileState::kReading) return {};
+  return {file.block.get(), file.line_ends.get(), file.block_position,
+          file.block_length};
+}
+
+void PassLinesTo(TextFile& text_file, std::size_t position) {
+  text_file.insides().block_position = position;
 }

@@ -16,6 +16,7 @@
 #include "fuzz/run_oracle.h"
 #include "reminders/alert.h"
 #include "support/event_summary.h"
+#include "support/faulty_files.h"
 #include "support/scripted_platform.h"
 #include "support/temp_directory.h"
 
@@ -25,20 +26,25 @@ using namespace testing_support;
 
 constexpr std::size_t kHeaderSize = 6;
 
-// Reads of at most `chunk` bytes; no beeps recorded, as an alert makes
-// four hundred.
-class PiecesPlatform : public ScriptedPlatform {
+// Reads of at most `chunk` bytes.
+class PiecesFiles : public FaultyFiles {
  public:
-  explicit PiecesPlatform(std::size_t chunk) : chunk_(chunk) {}
+  explicit PiecesFiles(std::size_t chunk) : chunk_(chunk) {}
 
   int Read(platform::FileHandle file, char* buffer, std::size_t size,
            std::size_t* got) override {
-    return ScriptedPlatform::Read(file, buffer, std::min(size, chunk_), got);
+    return FaultyFiles::Read(file, buffer, std::min(size, chunk_), got);
   }
-  void Beep() override {}
 
  private:
   std::size_t chunk_;
+};
+
+// No beeps logged: an alert makes four hundred.
+class QuietBoxes : public ScriptedBoxes {
+ public:
+  using ScriptedBoxes::ScriptedBoxes;
+  void Beep() override {}
 };
 
 }  // namespace
@@ -65,13 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::filesystem::remove("dravone.txt");
   WriteBytes("dravone.txt", *inputs.list);
 
-  PiecesPlatform os(chunk);
-  os.SetClock(inputs.clock);
-  os.SetFirstArgument(inputs.first_parameter);
-  const RunResult run = RunWholeProgram(os);
+  ScriptedPlatform scripted;
+  PiecesFiles files(chunk);
+  QuietBoxes boxes(scripted.log);
+  scripted.clock.Set(inputs.clock);
+  scripted.process.SetFirstArgument(inputs.first_parameter);
+  const int exit_code =
+      RunToExitCode({files, scripted.clock, boxes, scripted.process});
   const ExpectedRun expected =
-      ExpectRun(inputs, FormatAlertMoment(inputs.clock));
-  FUZZ_CHECK(run.exit_code == expected.exit_code);
-  FUZZ_CHECK(BoxTexts(run.events) == expected.message_boxes);
+      ExpectRun(inputs, FormatAlertMoment(scripted.clock, inputs.clock));
+  FUZZ_CHECK(exit_code == expected.exit_code);
+  FUZZ_CHECK(BoxTexts(scripted.log) == expected.message_boxes);
   return 0;
 }

@@ -12,32 +12,39 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
-#include "support/scripted_platform.h"
+#include "support/faulty_files.h"
 #include "support/temp_directory.h"
 #include "textio/io_error.h"
 #include "textio/text_file.h"
+#include "textio/text_file_insides.h"
 
 namespace {
 
-using testing_support::ScriptedPlatform;
+using testing_support::FaultyFiles;
 
 // Reads of at most `chunk` bytes, as a pipe may give them: the file is
 // read in blocks as usual, and each block handed out a piece at a time
 // (not a system call for each piece, which would make the runs with small
 // pieces a hundred times slower). Counts the bytes given, to tell how far
 // the reader has taken the file.
-class ChunkedPlatform : public ScriptedPlatform {
+class ChunkedFiles : public FaultyFiles {
  public:
-  explicit ChunkedPlatform(std::size_t chunk) : chunk_(chunk) {}
+  // Starts a new file whose reads give at most `chunk` bytes.
+  void Restart(std::size_t chunk) {
+    chunk_ = chunk;
+    held_.clear();
+    held_at_ = 0;
+    given_ = 0;
+  }
 
   int Read(platform::FileHandle file, char* buffer, std::size_t size,
            std::size_t* got) override {
     *got = 0;
     if (held_at_ == held_.size()) {
-      held_.resize(TextFile::kReadBlockSize);
+      held_.resize(kTextReadBlockSize);
       std::size_t read = 0;
       const int error =
-          ScriptedPlatform::Read(file, held_.data(), held_.size(), &read);
+          FaultyFiles::Read(file, held_.data(), held_.size(), &read);
       held_.resize(read);
       held_at_ = 0;
       if (error != 0) return error;
@@ -51,11 +58,12 @@ class ChunkedPlatform : public ScriptedPlatform {
 
   // The offset in the file of the next byte the reader takes.
   std::size_t Position(const TextFile& file) const {
-    return given_ - (file.block_length - file.block_position);
+    const TextFileInsides& read = file.insides();
+    return given_ - (read.block_length - read.block_position);
   }
 
  private:
-  std::size_t chunk_;
+  std::size_t chunk_ = 0;
   std::string held_;
   std::size_t held_at_ = 0;
   std::size_t given_ = 0;
@@ -71,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   static testing_support::TempDirectory directory;
   if (size == 0) return 0;
-  const std::size_t chunk = data[0] == 0 ? TextFile::kReadBlockSize : data[0];
+  const std::size_t chunk = data[0] == 0 ? kTextReadBlockSize : data[0];
   const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   const std::string_view whole = bytes;
   const std::string_view expected = whole.substr(0, whole.find('\x1A'));
@@ -80,11 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::filesystem::remove("list.txt");
   testing_support::WriteBytes("list.txt", bytes);
 
-  ChunkedPlatform os(chunk);
-  platform::SetPlatform(&os);
+  static ChunkedFiles os;
+  os.Restart(chunk);
   TakeIoError();
   // One object for every run, as the program keeps one for its files.
-  static TextFile file;
+  static TextFile file(os);
   OpenForReading(file, "list.txt");
   FUZZ_CHECK(TakeIoError() == 0);
 

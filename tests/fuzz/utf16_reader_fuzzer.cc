@@ -13,23 +13,23 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/utf16_oracle.h"
-#include "support/scripted_platform.h"
+#include "support/faulty_files.h"
 #include "support/temp_directory.h"
 #include "textio/io_error.h"
 #include "textio/text_file.h"
 
 namespace {
 
-using testing_support::ScriptedPlatform;
+using testing_support::FaultyFiles;
 
 // Reads of at most `chunk` bytes, as a pipe may give them.
-class ChunkedPlatform : public ScriptedPlatform {
+class ChunkedFiles : public FaultyFiles {
  public:
-  explicit ChunkedPlatform(std::size_t chunk) : chunk_(chunk) {}
+  explicit ChunkedFiles(std::size_t chunk) : chunk_(chunk) {}
 
   int Read(platform::FileHandle file, char* buffer, std::size_t size,
            std::size_t* got) override {
-    return ScriptedPlatform::Read(file, buffer, std::min(size, chunk_), got);
+    return FaultyFiles::Read(file, buffer, std::min(size, chunk_), got);
   }
 
  private:
@@ -55,10 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::filesystem::remove("list.txt");
   testing_support::WriteBytes("list.txt", list);
 
-  ChunkedPlatform os(chunk);
-  platform::SetPlatform(&os);
+  ChunkedFiles files(chunk);
   TakeIoError();
-  static TextFile file;
+  TextFile file(files);
   OpenForReading(file, "list.txt");
   FUZZ_CHECK(TakeIoError() == 0);
   ReadByByteOrderMark(file);

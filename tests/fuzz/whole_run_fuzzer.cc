@@ -75,28 +75,17 @@ void PlaceFile(const char* name, const std::optional<std::string>& bytes) {
   if (bytes) WriteBytes(name, *bytes);
 }
 
-// Counts the beeps instead of recording each: an alert makes four hundred,
-// and copies of them would take most of a run's time.
-class CountingPlatform : public ScriptedPlatform {
+// The clock readings, beeps and boxes of a run, as testing_support::Summarize
+// writes them, with the beeps counted instead of recorded one by one: an
+// alert makes four hundred, and copies of them would take most of a run's
+// time.
+class Tally {
  public:
-  void Beep() override { ++beeps_; }
-  platform::ClockReading ReadClock() override {
-    Note("clock");
-    return ScriptedPlatform::ReadClock();
+  void Beep() { ++beeps_; }
+  void Note(const char* word) {
+    EndBeeps();
+    Add(word);
   }
-  void ShowMessageBox(const std::string& caption,
-                      const std::string& text) override {
-    Note("box");
-    ScriptedPlatform::ShowMessageBox(caption, text);
-  }
-  void ShowErrorBox(const std::string& caption,
-                    const std::string& text) override {
-    Note("error");
-    ScriptedPlatform::ShowErrorBox(caption, text);
-  }
-
-  // The clock readings, beeps and boxes, as testing_support::Summarize
-  // writes them.
   std::string Summary() {
     EndBeeps();
     return summary_;
@@ -111,13 +100,42 @@ class CountingPlatform : public ScriptedPlatform {
     if (beeps_ != 0) Add('b' + std::to_string(beeps_));
     beeps_ = 0;
   }
-  void Note(const char* word) {
-    EndBeeps();
-    Add(word);
-  }
 
   int beeps_ = 0;
   std::string summary_;
+};
+
+class CountingClock : public ScriptedClock {
+ public:
+  CountingClock(EventLog& log, Tally& tally)
+      : ScriptedClock(log), tally_(tally) {}
+  platform::ClockReading ReadClock() override {
+    tally_.Note("clock");
+    return ScriptedClock::ReadClock();
+  }
+
+ private:
+  Tally& tally_;
+};
+
+class CountingBoxes : public ScriptedBoxes {
+ public:
+  CountingBoxes(EventLog& log, Tally& tally)
+      : ScriptedBoxes(log), tally_(tally) {}
+  void Beep() override { tally_.Beep(); }
+  void ShowMessageBox(const std::string& caption,
+                      const std::string& text) override {
+    tally_.Note("box");
+    ScriptedBoxes::ShowMessageBox(caption, text);
+  }
+  void ShowErrorBox(const std::string& caption,
+                    const std::string& text) override {
+    tally_.Note("error");
+    ScriptedBoxes::ShowErrorBox(caption, text);
+  }
+
+ private:
+  Tally& tally_;
 };
 
 bool StartsWith(const std::string& text, const std::string& start) {
@@ -144,17 +162,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   PlaceFile("dravone.tim", inputs.record);
   PlaceFile("dravone.txt", inputs.list);
 
-  CountingPlatform os;
-  os.SetClock(inputs.clock);
-  os.SetFirstArgument(inputs.first_parameter);
-  const RunResult run = RunWholeProgram(os);
+  ScriptedPlatform scripted;
+  Tally tally;
+  CountingClock clock(scripted.log, tally);
+  CountingBoxes boxes(scripted.log, tally);
+  clock.Set(inputs.clock);
+  scripted.process.SetFirstArgument(inputs.first_parameter);
+  const int exit_code =
+      RunToExitCode({scripted.files, clock, boxes, scripted.process});
   const ExpectedRun expected =
-      ExpectRun(inputs, FormatAlertMoment(inputs.clock));
+      ExpectRun(inputs, FormatAlertMoment(clock, inputs.clock));
 
-  FUZZ_CHECK(run.exit_code == expected.exit_code);
-  FUZZ_CHECK(os.Summary() == expected.summary);
-  FUZZ_CHECK(BoxTexts(run.events) == expected.message_boxes);
-  for (const Event& event : run.events) {
+  FUZZ_CHECK(exit_code == expected.exit_code);
+  FUZZ_CHECK(tally.Summary() == expected.summary);
+  FUZZ_CHECK(BoxTexts(scripted.log) == expected.message_boxes);
+  for (const Event& event : scripted.log) {
     if (event.kind == Event::Kind::kMessageBox) {
       FUZZ_CHECK(event.caption == "dravone");
     }

@@ -1,15 +1,57 @@
 #!/bin/bash
-# The Debian package on this machine: lintian finds no error in it, dpkg
+# The Debian package in a throwaway root: lintian finds no error in it, dpkg
 # installs it, the installed program runs and loads its GTK module, the login
 # entry starts it in the home folder, and purging leaves nothing behind.
+# The root is an overlay over this machine's own, in a mount namespace of
+# the test's own: nothing reaches the machine, and a Dravone installed here
+# stays as it is.
 # Usage: deb_test.sh PACKAGE BUILT_PROGRAM
-package=$(realpath "$1")
-built=$(realpath "$2")
-DRAVONE=/usr/bin/dravone
-. "$(dirname "$0")/../e2e/lib.sh"
+set -u
+self=$(realpath "$0")
 
-sudo=
-[ "$(id -u)" -eq 0 ] || sudo=sudo
+case ${1:-} in
+  --namespace)
+    # In a private mount namespace: an overlay root on a tmpfs, the system's
+    # own /proc and /dev, and the folders the test reads at their paths.
+    shift
+    package=$(realpath "$1")
+    built=$(realpath "$2")
+    top=$(mktemp -d "${TMPDIR:-/tmp}/dravone-root.XXXXXX")
+    mount -t tmpfs tmpfs "$top" || exit 1
+    mkdir "$top/upper" "$top/work" "$top/root"
+    mount -t overlay overlay \
+      -o "lowerdir=/,upperdir=$top/upper,workdir=$top/work" "$top/root" ||
+      exit 1
+    mount --rbind /proc "$top/root/proc"
+    mount --rbind /dev "$top/root/dev"
+    for dir in "$(dirname "$self")/../.." "$(dirname "$package")" \
+      "$(dirname "$built")"; do
+      dir=$(realpath "$dir")
+      mount --bind "$dir" "$top/root$dir"
+    done
+    chroot "$top/root" /bin/bash "$self" --root "$package" "$built"
+    status=$?
+    umount -R "$top/root"
+    umount "$top"
+    rmdir "$top"
+    exit "$status"
+    ;;
+  --root)
+    shift
+    ;;
+  *)
+    sudo=
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    exec $sudo unshare --mount --propagation private \
+      /bin/bash "$self" --namespace "$@"
+    ;;
+esac
+
+# In the throwaway root from here on.
+package=$1
+built=$2
+DRAVONE=/usr/bin/dravone
+. "$(dirname "$self")/../e2e/lib.sh"
 
 # installed, config-files (removed, not purged), or nothing.
 state() {
@@ -17,14 +59,9 @@ state() {
     sed 's/^not-installed$//'
 }
 
-case $(state) in
-  '') ;;
-  *)
-    echo "dravone is already installed here; this test would replace and" \
-      "purge it. Remove it first (dpkg --purge dravone)."
-    exit 1
-    ;;
-esac
+# A Dravone the machine has is this root's too: out of the way, here only.
+[ -z "$(state)" ] || dpkg --purge dravone >/dev/null 2>&1
+expect "no other dravone in the root" "$(state)" ""
 
 lintian_report=$(lintian --fail-on error "$package" 2>&1)
 lintian_status=$?
@@ -45,8 +82,7 @@ files="
 /etc/xdg/autostart/dravone.desktop
 "
 
-trap '$sudo dpkg --purge dravone >/dev/null 2>&1; rm -rf "$scratch"' EXIT
-$sudo dpkg -i "$package" >dpkg.log 2>&1 || cat dpkg.log
+dpkg -i "$package" >dpkg.log 2>&1 || cat dpkg.log
 expect "installed" "$(state)" installed
 
 missing=$(for f in $files; do [ -f "$f" ] || echo "$f"; done)
@@ -92,7 +128,7 @@ expect "login start output" "$output" "$(printf '%s\n' '[dravone]' \
   '       Avisado em: ' '05/17/24 09:30:00')"
 expect "login start record" "$(bytes home/dravone.tim)" '2024 5 17\r'
 
-$sudo dpkg --purge dravone >dpkg.log 2>&1 || cat dpkg.log
+dpkg --purge dravone >dpkg.log 2>&1 || cat dpkg.log
 expect "purged" "$(state)" ""
 left=$(for f in $files /usr/lib/dravone /usr/share/doc/dravone; do
   [ -e "$f" ] && echo "$f"; done)

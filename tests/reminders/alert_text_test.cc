@@ -16,19 +16,19 @@ TEST(AlertTextTest, JoinsTheEightPieces) {
 }
 
 TEST(AlertTextTest, MomentLeavesOutTheTimeOnlyAtMidnight) {
-  testing_support::ScriptedPlatform scripted;
-  platform::SetPlatform(&scripted);
+  testing_support::EventLog log;
+  testing_support::ScriptedClock clock(log);
   platform::ClockReading reading;
   reading.year = 2024;
   reading.month = 2;
   reading.day = 29;
   reading.millisecond = 999;
-  EXPECT_EQ(FormatAlertMoment(reading), "29/02/2024");
+  EXPECT_EQ(FormatAlertMoment(clock, reading), "29/02/2024");
   reading.second = 1;
-  EXPECT_EQ(FormatAlertMoment(reading), "29/02/2024 00:00:01");
+  EXPECT_EQ(FormatAlertMoment(clock, reading), "29/02/2024 00:00:01");
   reading.second = 0;
   reading.hour = 23;
-  EXPECT_EQ(FormatAlertMoment(reading), "29/02/2024 23:00:00");
+  EXPECT_EQ(FormatAlertMoment(clock, reading), "29/02/2024 23:00:00");
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(ReminderLineTest, CutsAtFixedPositionsWhateverTheLineHolds) {
     std::string line;
     std::uint16_t year, month, day;
     std::string text;
-    bool has_date_pattern;
+    bool can_match;
   };
   const Case cases[] = {
       {"2024-05-17 Anos da Ana", 2024, 5, 17, "Anos da Ana", true},
@@ -63,7 +63,7 @@ TEST(ReminderLineTest, CutsAtFixedPositionsWhateverTheLineHolds) {
     EXPECT_EQ(reminder.month, c.month) << c.line;
     EXPECT_EQ(reminder.day, c.day) << c.line;
     EXPECT_EQ(reminder.text, c.text) << c.line;
-    EXPECT_EQ(reminder.has_date_pattern, c.has_date_pattern) << c.line;
+    EXPECT_EQ(reminder.can_match, c.can_match) << c.line;
   }
 }
 

@@ -50,12 +50,12 @@ Observed RunScenario(const Scenario& scenario, int failing_call, int error) {
   if (scenario.record) WriteBytes("dravone.tim", *scenario.record);
   if (scenario.list) WriteBytes("dravone.txt", *scenario.list);
   ScriptedPlatform platform;
-  platform.SetClock(At(2025, 2, 14, 8, 30, 15, 250));
-  platform.SetFirstArgument(scenario.parameter);
+  platform.clock.Set(At(2025, 2, 14, 8, 30, 15, 250));
+  platform.process.SetFirstArgument(scenario.parameter);
   if (failing_call > 0) {
-    platform.FailFileCall(FileCall::kAny, failing_call, error);
+    platform.files.FailFileCall(FileCall::kAny, failing_call, error);
   }
-  Observed observed{RunWholeProgram(platform), platform.file_calls(), {}};
+  Observed observed{RunWholeProgram(platform), platform.files.file_calls(), {}};
   observed.after = {Contents("dravone.tim"), Contents("dravone.txt")};
   return observed;
 }

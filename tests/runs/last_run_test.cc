@@ -19,7 +19,7 @@ std::string Report(const std::string& when) {
 class LastRunTest : public ::testing::Test {
  protected:
   LastRunTest() {
-    platform_.SetClock(At(2024, 3, 5, 14, 7, 9, 123));
+    platform_.clock.Set(At(2024, 3, 5, 14, 7, 9, 123));
     // Nothing due, so only the record's own boxes show.
     WriteBytes("dravone.txt", "2000-01-01 long ago\r\n");
   }
@@ -61,8 +61,8 @@ TEST_F(LastRunTest, FirstParameterDecidesTheReportForBothStatesOfTheRecord) {
     WriteBytes("dravone.txt", "2000-01-01 long ago\r\n");
     if (c.record_exists) WriteBytes("dravone.tim", "2023 12 31 23 59 58 7\r\n");
     ScriptedPlatform platform;
-    platform.SetClock(At(2024, 3, 5, 14, 7, 9, 123));
-    platform.SetFirstArgument(c.parameter);
+    platform.clock.Set(At(2024, 3, 5, 14, 7, 9, 123));
+    platform.process.SetFirstArgument(c.parameter);
     const RunResult run = RunWholeProgram(platform);
     const std::string label =
         std::string("'") + c.parameter + "' " + (c.record_exists ? "+" : "-");
@@ -94,7 +94,7 @@ TEST_F(LastRunTest, ReadsTheRecordByTheNumberRules) {
     WriteBytes("dravone.txt", "");
     WriteBytes("dravone.tim", c.record);
     ScriptedPlatform platform;
-    platform.SetClock(At(2024, 3, 5, 14, 7, 9, 123));
+    platform.clock.Set(At(2024, 3, 5, 14, 7, 9, 123));
     const RunResult run = RunWholeProgram(platform);
     EXPECT_EQ(run.exit_code, 0) << c.record;
     EXPECT_EQ(BoxTexts(run.events), std::vector<std::string>{Report(c.shown)})
@@ -142,8 +142,8 @@ TEST_F(LastRunTest, FileFailuresEndTheRunWithTheirNumber) {
     WriteBytes("dravone.txt", "0000-00-00 every day\r\n");
     if (c.record_exists) WriteBytes("dravone.tim", "2023 1 2 3 4 5 6\r\n");
     ScriptedPlatform platform;
-    platform.SetFirstArgument("n");
-    platform.FailFileCall(c.call, c.nth, c.error);
+    platform.process.SetFirstArgument("n");
+    platform.files.FailFileCall(c.call, c.nth, c.error);
     const RunResult run = RunWholeProgram(platform);
     EXPECT_EQ(run.exit_code, 1) << c.name;
     ASSERT_FALSE(run.events.empty()) << c.name;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display_text.h"
+#include "platform/display/display_text.h"
 #include "support/clock_readings.h"
 #include "support/event_summary.h"
 #include "support/scripted_platform.h"
@@ -50,8 +50,8 @@ class ListEncodingsTest : public ::testing::Test {
   std::vector<std::string> ShownAlerts(const std::string& list) {
     WriteBytes("dravone.txt", list);
     ScriptedPlatform os;
-    os.SetFirstArgument("n");
-    os.SetClock(At(2024, 5, 17, 10, 30, 0));
+    os.process.SetFirstArgument("n");
+    os.clock.Set(At(2024, 5, 17, 10, 30, 0));
     const RunResult run = RunWholeProgram(os);
     EXPECT_EQ(run.exit_code, 0);
     std::vector<std::string> shown;

@@ -60,8 +60,8 @@ class RemindersRunTest : public ::testing::Test {
  protected:
   RemindersRunTest() {
     // Not empty, so no last-run report comes before the alerts.
-    platform_.SetFirstArgument("n");
-    platform_.SetClock(At(2024, 5, 17, 10, 30, 0));
+    platform_.process.SetFirstArgument("n");
+    platform_.clock.Set(At(2024, 5, 17, 10, 30, 0));
   }
 
   RunResult Run(const std::string& list) {
@@ -96,9 +96,9 @@ TEST_F(RemindersRunTest, AlertsEveryMatchingLineInFileOrder) {
 }
 
 TEST_F(RemindersRunTest, EachAlertBeeps400TimesAndShowsTheMomentOfTheAlert) {
-  platform_.QueueClockReadings({At(2024, 5, 17, 23, 59, 58),
-                                At(2024, 5, 17, 23, 59, 59),
-                                At(2024, 5, 18, 0, 0, 0, 500)});
+  platform_.clock.Queue({At(2024, 5, 17, 23, 59, 58),
+                         At(2024, 5, 17, 23, 59, 59),
+                         At(2024, 5, 18, 0, 0, 0, 500)});
   const RunResult run = Run("0000-00-17 one\r\n0000-00-17 two\r\n");
   EXPECT_EQ(Summarize(run.events),
             "clock open:dravone.tim close:dravone.tim open:dravone.txt "
@@ -140,8 +140,8 @@ TEST_F(RemindersRunTest, ReadsEveryKindOfListLineByLine) {
   for (const Case& c : cases) {
     TempDirectory directory;
     ScriptedPlatform platform;
-    platform.SetFirstArgument("n");
-    platform.SetClock(At(2024, 5, 17, 10, 30, 0));
+    platform.process.SetFirstArgument("n");
+    platform.clock.Set(At(2024, 5, 17, 10, 30, 0));
     WriteBytes("dravone.txt", c.list);
     const RunResult run = RunWholeProgram(platform);
     EXPECT_EQ(run.exit_code, 0) << c.name;
@@ -155,7 +155,7 @@ TEST_F(RemindersRunTest, ReadsEveryKindOfListLineByLine) {
 
 TEST_F(RemindersRunTest, ShowsTheUsageMessageWhenTheListCannotBeOpened) {
   const auto expect_usage = [](ScriptedPlatform& platform, const char* why) {
-    platform.SetFirstArgument("n");
+    platform.process.SetFirstArgument("n");
     const RunResult run = RunWholeProgram(platform);
     EXPECT_EQ(run.exit_code, 1) << why;
     EXPECT_EQ(BoxTexts(run.events), std::vector<std::string>{UsageMessage()})
@@ -177,20 +177,20 @@ TEST_F(RemindersRunTest, ShowsTheUsageMessageWhenTheListCannotBeOpened) {
   WriteBytes("dravone.txt", "0000-00-00 a\r\n");
   ScriptedPlatform denied;
   // The record's open comes first.
-  denied.FailFileCall(FileCall::kOpenForReading, 2, 5);
+  denied.files.FailFileCall(FileCall::kOpenForReading, 2, 5);
   expect_usage(denied, "access denied");
 }
 
 TEST_F(RemindersRunTest, OnlyTheExactParameterQuestionMarkAsksForUsage) {
   WriteBytes("dravone.txt", "0000-00-00 a\r\n");
-  platform_.SetFirstArgument("?");
+  platform_.process.SetFirstArgument("?");
   const RunResult asked = RunWholeProgram(platform_);
   EXPECT_EQ(asked.exit_code, 1);
   EXPECT_EQ(BoxTexts(asked.events), std::vector<std::string>{UsageMessage()});
 
   for (const char* parameter : {"??", "/?", "n", "x"}) {
     ScriptedPlatform platform;
-    platform.SetFirstArgument(parameter);
+    platform.process.SetFirstArgument(parameter);
     const RunResult run = RunWholeProgram(platform);
     EXPECT_EQ(run.exit_code, 0) << parameter;
     EXPECT_EQ(BoxTexts(run.events).size(), 1u) << parameter;
@@ -201,8 +201,8 @@ TEST_F(RemindersRunTest, AReadErrorKeepsTheAlertsShownAndEndsWithTheReport) {
   // The second line runs past the first block, so the second read fails
   // after the first alert.
   std::string list = "0000-00-00 first\r\n";
-  list += std::string(TextFile::kReadBlockSize, '#');
-  platform_.FailFileCall(FileCall::kRead, 2, 1117);
+  list += std::string(kTextReadBlockSize, '#');
+  platform_.files.FailFileCall(FileCall::kRead, 2, 1117);
   const RunResult run = Run(list + "\r\n0000-00-00 never\r\n");
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(BoxTexts(run.events).size(), 1u);
@@ -212,9 +212,9 @@ TEST_F(RemindersRunTest, AReadErrorKeepsTheAlertsShownAndEndsWithTheReport) {
 }
 
 TEST_F(RemindersRunTest, MatchesTheStartDateEvenWhenTheDayChangesMeanwhile) {
-  platform_.QueueClockReadings({At(2024, 5, 17, 23, 59, 59),
-                                At(2024, 5, 17, 23, 59, 59),
-                                At(2024, 5, 18, 0, 5, 0)});
+  platform_.clock.Queue({At(2024, 5, 17, 23, 59, 59),
+                         At(2024, 5, 17, 23, 59, 59),
+                         At(2024, 5, 18, 0, 5, 0)});
   const RunResult run =
       Run("2024-05-17 first\r\n2024-05-17 second\r\n2024-05-18 third\r\n");
   EXPECT_EQ(BoxTexts(run.events),

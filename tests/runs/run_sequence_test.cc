@@ -28,8 +28,8 @@ TEST_F(RunSequenceTest, AStartWithNothingDueShowsNothingAndEndsWithZero) {
 
 TEST_F(RunSequenceTest, AnAlteredExecutableIsToldAndTouchesNoFile) {
   WriteBytes("dravone.txt", "0000-00-00 every day\r\n");
-  platform_.SetExecutableIntact(false);
-  platform_.SetExecutableFileName("DRAVONE.EXE");
+  platform_.process.SetExecutableIntact(false);
+  platform_.process.SetExecutableFileName("DRAVONE.EXE");
   const RunResult run = RunWholeProgram(platform_);
   EXPECT_EQ(run.exit_code, 1);
   ASSERT_EQ(Summarize(run.events), "box");
@@ -42,8 +42,8 @@ TEST_F(RunSequenceTest, AnAlteredExecutableIsToldAndTouchesNoFile) {
 TEST_F(RunSequenceTest, TheStartTimeComesFromOneReadingOfTheClock) {
   WriteBytes("dravone.tim", "2024 5 16\r\n");
   WriteBytes("dravone.txt", "2024-05-17 on the 17th\r\n");
-  platform_.SetFirstArgument("n");
-  platform_.QueueClockReadings(
+  platform_.process.SetFirstArgument("n");
+  platform_.clock.Queue(
       {At(2024, 5, 17, 23, 59, 59, 999), At(2024, 5, 18, 0, 0, 0, 4)});
   const RunResult run = RunWholeProgram(platform_);
   EXPECT_EQ(run.exit_code, 0);

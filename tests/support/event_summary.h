@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/scripted_platform.h"
+#include "support/events.h"
 
 namespace testing_support {
 

@@ -5,23 +5,20 @@
 
 #include <string>
 
-#include "support/scripted_platform.h"
+#include "support/faulty_files.h"
 #include "support/temp_directory.h"
 #include "textio/io_error.h"
 #include "textio/text_file.h"
 
 namespace testing_support {
 
-// One file object on the scripted platform, in a fresh current directory,
+// One file object on the faulty file layer, in a fresh current directory,
 // with no I/O error pending.
 class TextFileFixture : public ::testing::Test {
  protected:
-  TextFileFixture() {
-    platform::SetPlatform(&platform_);
-    TakeIoError();
-  }
+  TextFileFixture() { TakeIoError(); }
   ~TextFileFixture() override {
-    if (file_.state != TextFile::State::kClosed) CloseTextFile(file_);
+    if (StateOf(file_) != TextFileState::kClosed) CloseTextFile(file_);
   }
 
   // The next line, as a string of its own.
@@ -31,8 +28,9 @@ class TextFileFixture : public ::testing::Test {
   }
 
   TempDirectory directory_;
-  ScriptedPlatform platform_;
-  TextFile file_;
+  EventLog log_;
+  FaultyFiles files_{&log_};
+  TextFile file_{files_};
 };
 
 }  // namespace testing_support

@@ -4,7 +4,6 @@
 
 #include "support/scripted_platform.h"
 #include "textio/exceptions.h"
-#include "textio/io_error.h"
 
 namespace {
 
@@ -38,29 +37,13 @@ TEST(ErrorReportTest, ComposesTwoLinesJoinedByALineFeed) {
             "Exception Exception in module dravone at 004A3F10.\n");
 }
 
-TEST(ErrorReportTest, CheckIoRaisesThePendingErrorOnceAndPointsAtItsCaller) {
-  TakeIoError();
-  EXPECT_NO_THROW(CheckIo());
-  StoreIoError(106);
-  try {
-    CheckIo();
-    FAIL() << "no error raised";
-  } catch (const EInOutError& error) {
-    EXPECT_EQ(error.ErrorCode(), 106);
-    EXPECT_STREQ(error.what(), "Invalid numeric input");
-    EXPECT_STREQ(error.ClassName(), "EInOutError");
-    EXPECT_NE(error.Address(), nullptr);
-  }
-  EXPECT_EQ(TakeIoError(), 0);
-}
-
 TEST(ErrorReportTest, ShowsTheReportInTheSystemsErrorBox) {
-  testing_support::ScriptedPlatform scripted;
-  platform::SetPlatform(&scripted);
-  ShowErrorReport("EInOutError", reinterpret_cast<const void*>(0x10),
-                  "I/O error 103");
-  ASSERT_EQ(scripted.events().size(), 1u);
-  const auto& box = scripted.events()[0];
+  testing_support::EventLog log;
+  testing_support::ScriptedBoxes boxes(log);
+  ShowErrorReport(boxes, "dravone.exe", "EInOutError",
+                  reinterpret_cast<const void*>(0x10), "I/O error 103");
+  ASSERT_EQ(log.size(), 1u);
+  const auto& box = log[0];
   EXPECT_EQ(box.kind, testing_support::Event::Kind::kErrorBox);
   EXPECT_EQ(box.caption, "Application Error");
   EXPECT_EQ(box.text,

@@ -4,16 +4,16 @@
 
 #include <filesystem>
 
-#include "support/scripted_platform.h"
+#include "support/faulty_files.h"
 #include "support/temp_directory.h"
 #include "support/text_file_fixture.h"
 #include "textio/io_error.h"
 
 namespace {
 
+using testing_support::FaultyFiles;
 using testing_support::FileCall;
 using testing_support::ReadBytes;
-using testing_support::ScriptedPlatform;
 using testing_support::WriteBytes;
 
 using TextFileTest = testing_support::TextFileFixture;
@@ -29,7 +29,7 @@ TEST_F(TextFileTest, OpenForReadingGivesTheCauseOfAFailure) {
     OpenForReading(file_, c.name);
     EXPECT_EQ(TakeIoError(), c.error) << c.name;
     EXPECT_EQ(TakeIoError(), 0);
-    EXPECT_EQ(file_.state, TextFile::State::kClosed);
+    EXPECT_EQ(StateOf(file_), TextFileState::kClosed);
   }
 }
 
@@ -39,13 +39,13 @@ TEST_F(TextFileTest, CreateForWritingGivesTheCauseOfAFailure) {
   EXPECT_EQ(TakeIoError(), 3);
   CreateForWriting(file_, "folder");
   EXPECT_EQ(TakeIoError(), 5);
-  EXPECT_EQ(file_.state, TextFile::State::kClosed);
+  EXPECT_EQ(StateOf(file_), TextFileState::kClosed);
 }
 
 TEST_F(TextFileTest, SystemFailuresKeepTheSystemsNumber) {
   WriteBytes("data.txt", "x");
-  platform_.FailFileCall(FileCall::kOpenForReading, 1, 4);
-  platform_.FailFileCall(FileCall::kCreateForWriting, 1, 32);
+  files_.FailFileCall(FileCall::kOpenForReading, 1, 4);
+  files_.FailFileCall(FileCall::kCreateForWriting, 1, 32);
   OpenForReading(file_, "data.txt");
   EXPECT_EQ(TakeIoError(), 4);
   CreateForWriting(file_, "data.txt");
@@ -63,13 +63,12 @@ TEST_F(TextFileTest, ProbeIsTrueOnlyForAReadableFileAndClearsTheError) {
   for (const Case& c : {Case{"present.txt", true}, Case{"missing.txt", false},
                         Case{"folder", false}, Case{"", false}}) {
     StoreIoError(106);
-    EXPECT_EQ(ProbeFile(c.name), c.exists) << '"' << c.name << '"';
+    EXPECT_EQ(ProbeFile(files_, c.name), c.exists) << '"' << c.name << '"';
     EXPECT_EQ(TakeIoError(), 0);
   }
-  ScriptedPlatform denying;
+  FaultyFiles denying;
   denying.FailFileCall(FileCall::kProbe, 1, 5);
-  platform::SetPlatform(&denying);
-  EXPECT_FALSE(ProbeFile("present.txt"));
+  EXPECT_FALSE(ProbeFile(denying, "present.txt"));
   EXPECT_EQ(TakeIoError(), 0);
 }
 
@@ -87,7 +86,7 @@ TEST_F(TextFileTest, OpeningAgainClosesTheFileFirst) {
   CloseTextFile(file_);
   EXPECT_EQ(TakeIoError(), 0);
   int closes = 0;
-  for (const auto& event : platform_.events()) {
+  for (const auto& event : log_) {
     closes += event.kind == testing_support::Event::Kind::kFileClosed;
   }
   EXPECT_EQ(closes, 2);

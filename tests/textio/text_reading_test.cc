@@ -79,7 +79,7 @@ TEST_F(TextReadingTest, ByteTwentySixEndsTheFileForEveryLaterRead) {
 }
 
 TEST_F(TextReadingTest, ReadsLinesLongerThanABlockWhole) {
-  const std::string line(TextFile::kReadBlockSize * 2 + 17, 'x');
+  const std::string line(kTextReadBlockSize * 2 + 17, 'x');
   Open(line + "\r\n" + "short");
   EXPECT_EQ(ReadAllLines(), (Lines{line, "short"}));
 }
@@ -87,7 +87,7 @@ TEST_F(TextReadingTest, ReadsLinesLongerThanABlockWhole) {
 // Lines that cross a block, read with a limit: the head only, then either
 // the rest or a skip to the next line.
 TEST_F(TextReadingTest, ALimitedLineLeavesItsRestForTheNextRead) {
-  const std::string first(TextFile::kReadBlockSize - 5, 'a');
+  const std::string first(kTextReadBlockSize - 5, 'a');
   const std::string second = "2020-01-01 " + std::string(100000, 'b');
   const std::string third = "2021-02-03 " + std::string(70000, 'c');
   Open(first + "\r\n" + second + "\n" + third + "\r\nlast");
@@ -109,7 +109,7 @@ TEST_F(TextReadingTest, ALimitedLineLeavesItsRestForTheNextRead) {
 }
 
 TEST_F(TextReadingTest, CrLfSplitAcrossBlocksIsOneLineEnd) {
-  const std::string first(TextFile::kReadBlockSize - 1, 'a');
+  const std::string first(kTextReadBlockSize - 1, 'a');
   Open(first + "\r\nb");
   EXPECT_EQ(ReadAllLines(), (Lines{first, "b"}));
 }
@@ -119,8 +119,8 @@ TEST_F(TextReadingTest, CrLfSplitAcrossBlocksIsOneLineEnd) {
 // the line.
 TEST_F(TextReadingTest, LinesEndingAroundABlockEndStayWhole) {
   for (const std::string line_end : {"\r\n", "\r", "\n"}) {
-    for (std::size_t length = TextFile::kReadBlockSize - 4;
-         length <= TextFile::kReadBlockSize + 1; ++length) {
+    for (std::size_t length = kTextReadBlockSize - 4;
+         length <= kTextReadBlockSize + 1; ++length) {
       const std::string first(length, 'a');
       Open(first + line_end + "next\r\n");
       EXPECT_EQ(ReadAllLines(), (Lines{first, "next"}))
@@ -128,7 +128,7 @@ TEST_F(TextReadingTest, LinesEndingAroundABlockEndStayWhole) {
       CloseTextFile(file_);
     }
   }
-  const std::string last(TextFile::kReadBlockSize - 1, 'z');
+  const std::string last(kTextReadBlockSize - 1, 'z');
   Open(last + "\x1A" + "after");
   EXPECT_EQ(ReadAllLines(), (Lines{last}));
 }
@@ -203,7 +203,7 @@ TEST_F(TextReadingTest, ReadsOnAFileNotOpenForReadingStore104) {
 }
 
 TEST_F(TextReadingTest, AFailedReadStoresItsNumberAndALaterReadTriesAgain) {
-  platform_.FailFileCall(FileCall::kRead, 1, 1117);
+  files_.FailFileCall(FileCall::kRead, 1, 1117);
   Open("a\r\nb\r\n");
   EXPECT_TRUE(AtEndOfFile(file_));
   EXPECT_EQ(TakeIoError(), 1117);

@@ -57,19 +57,19 @@ TEST_F(TextWritingTest, WritesOnAFileNotOpenForWritingChainTheirErrors) {
 }
 
 TEST_F(TextWritingTest, AFailedFlushAtCloseLosesTheBytesAndKeepsTheFileOpen) {
-  platform_.FailFileCall(FileCall::kWrite, 1, 112);
+  files_.FailFileCall(FileCall::kWrite, 1, 112);
   CreateForWriting(file_, "out.txt");
   WriteNumber(file_, 2024);
   CloseTextFile(file_);
   EXPECT_EQ(TakeIoError(), 112);
-  EXPECT_EQ(file_.state, TextFile::State::kWriting);
+  EXPECT_EQ(StateOf(file_), TextFileState::kWriting);
   CloseTextFile(file_);
   EXPECT_EQ(TakeIoError(), 0);
   EXPECT_EQ(ReadBytes("out.txt"), "");
 }
 
 TEST_F(TextWritingTest, AFailedWriteOfAFullBufferStoresItsNumber) {
-  platform_.FailFileCall(FileCall::kWrite, 1, 112);
+  files_.FailFileCall(FileCall::kWrite, 1, 112);
   CreateForWriting(file_, "out.txt");
   for (int i = 0; i < 129; ++i) WriteCharacter(file_, 'a');
   EXPECT_EQ(TakeIoError(), 112);
@@ -79,12 +79,12 @@ TEST_F(TextWritingTest, AFailedWriteOfAFullBufferStoresItsNumber) {
 }
 
 TEST_F(TextWritingTest, AFailedReleaseStoresItsNumberAndClosesTheFile) {
-  platform_.FailFileCall(FileCall::kClose, 1, 1117);
+  files_.FailFileCall(FileCall::kClose, 1, 1117);
   CreateForWriting(file_, "out.txt");
   WriteNumber(file_, 7);
   CloseTextFile(file_);
   EXPECT_EQ(TakeIoError(), 1117);
-  EXPECT_EQ(file_.state, TextFile::State::kClosed);
+  EXPECT_EQ(StateOf(file_), TextFileState::kClosed);
   EXPECT_EQ(ReadBytes("out.txt"), "7");
 }
 

@@ -1,6 +1,6 @@
 #include "platform/console/plain_box.h"
 
-#include "platform/display_text.h"
+#include "platform/display/display_text.h"
 
 namespace platform {
 

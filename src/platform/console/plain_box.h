@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/box_backend.h"
+#include "platform/boxes.h"
 
 namespace platform {
 
@@ -12,7 +12,7 @@ namespace platform {
 // or a terminal (autostart without a session, cron, CI): "[caption]", the
 // text with each CR as a line end, one line end. The program goes on at
 // once. A beep is one BEL byte.
-class PlainBox : public BoxBackend {
+class PlainBox : public Boxes {
  public:
   explicit PlainBox(std::FILE* out) : out_(out) {}
 

@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "platform/box_backend.h"
+#include "platform/boxes.h"
 
 namespace platform {
 
 // Boxes drawn on the terminal of standard output, for a session without a
 // display; each waits for Enter or Escape on standard input. A beep is one
 // BEL byte.
-class TerminalBox final : public BoxBackend {
+class TerminalBox final : public Boxes {
  public:
   void Beep() override;
   void ShowMessageBox(const std::string& caption,

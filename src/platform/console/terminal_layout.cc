@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/display_text.h"
+#include "platform/display/display_text.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <glib.h>
 
-#include "platform/display_text.h"
+#include "platform/display/display_text.h"
 
 namespace platform::gtk {
 

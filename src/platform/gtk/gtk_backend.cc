@@ -1,7 +1,7 @@
 #include <gtk/gtk.h>
 
-#include "platform/box_backend.h"
-#include "platform/display_text.h"
+#include "platform/boxes.h"
+#include "platform/display/display_text.h"
 #include "platform/gtk/box_markup.h"
 #include "platform/gtk/gtk_box.h"
 #include "platform/gtk/gtk_module.h"
@@ -10,7 +10,7 @@ namespace platform::gtk {
 
 namespace {
 
-class GtkBackend final : public BoxBackend {
+class GtkBackend final : public Boxes {
  public:
   void Beep() override {
     GdkDisplay* display = gdk_display_get_default();
@@ -34,7 +34,7 @@ class GtkBackend final : public BoxBackend {
 
 }  // namespace platform::gtk
 
-extern "C" __attribute__((visibility("default"))) platform::BoxBackend*
+extern "C" __attribute__((visibility("default"))) platform::Boxes*
 DravoneCreateGtkBackend() {
   // The program's locale is its own business; GTK must not reset it.
   gtk_disable_setlocale();

@@ -3,14 +3,14 @@
 
 #include <memory>
 
-#include "platform/box_backend.h"
+#include "platform/boxes.h"
 
 namespace platform {
 
 // The GTK boxes, from the module beside the program or in its library
 // folder (../lib/dravone). Nullptr when the module cannot be loaded or
 // opens no display; the caller then uses another backend.
-std::unique_ptr<BoxBackend> LoadGtkBackend();
+std::unique_ptr<Boxes> LoadGtkBoxes();
 
 }  // namespace platform
 

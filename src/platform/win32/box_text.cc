@@ -1,7 +1,8 @@
+#include "platform/win32/box_text.h"
+
 #include <windows.h>
 
-#include "platform/display_text.h"
-#include "platform/win32/win32.h"
+#include "platform/display/display_text.h"
 
 namespace platform::win32 {
 

@@ -1,10 +1,10 @@
+#include "platform/files.h"
+
 #include <windows.h>
 
 #include <algorithm>
 
-#include "platform/win32/win32.h"
-
-namespace platform::win32 {
+namespace platform {
 
 namespace {
 
@@ -26,54 +26,64 @@ int Open(const std::string& name, DWORD access, DWORD share, DWORD disposition,
   return 0;
 }
 
-}  // namespace
-
-int OpenForReading(const std::string& name, FileHandle* file) {
-  return Open(name, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, file);
-}
-
-int CreateForWriting(const std::string& name, FileHandle* file) {
-  return Open(name, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS, file);
-}
-
-int ProbeForReading(const std::string& name) {
-  FileHandle file;
-  const int error = Open(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                         OPEN_EXISTING, &file);
-  if (error == 0) CloseHandle(ToHandle(file));
-  return error;
-}
-
-int Read(FileHandle file, char* buffer, std::size_t size, std::size_t* got) {
-  const DWORD wanted =
-      static_cast<DWORD>(std::min<std::size_t>(size, MAXDWORD));
-  DWORD read = 0;
-  if (!ReadFile(ToHandle(file), buffer, wanted, &read, nullptr)) {
-    *got = 0;
-    return LastError();
+class Win32Files final : public Files {
+ public:
+  int OpenForReading(const std::string& name, FileHandle* file) override {
+    return Open(name, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, file);
   }
-  *got = read;
-  return 0;
-}
 
-int Write(FileHandle file, const char* data, std::size_t size) {
-  while (size > 0) {
+  int CreateForWriting(const std::string& name, FileHandle* file) override {
+    return Open(name, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS, file);
+  }
+
+  int ProbeForReading(const std::string& name) override {
+    FileHandle file;
+    const int error =
+        Open(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+             OPEN_EXISTING, &file);
+    if (error == 0) CloseHandle(ToHandle(file));
+    return error;
+  }
+
+  int Read(FileHandle file, char* buffer, std::size_t size,
+           std::size_t* got) override {
     const DWORD wanted =
         static_cast<DWORD>(std::min<std::size_t>(size, MAXDWORD));
-    DWORD written = 0;
-    if (!WriteFile(ToHandle(file), data, wanted, &written, nullptr)) {
+    DWORD read = 0;
+    if (!ReadFile(ToHandle(file), buffer, wanted, &read, nullptr)) {
+      *got = 0;
       return LastError();
     }
-    // A write that takes nothing without failing: the disk has no room.
-    if (written == 0) return ERROR_DISK_FULL;
-    data += written;
-    size -= written;
+    *got = read;
+    return 0;
   }
-  return 0;
+
+  int Write(FileHandle file, const char* data, std::size_t size) override {
+    while (size > 0) {
+      const DWORD wanted =
+          static_cast<DWORD>(std::min<std::size_t>(size, MAXDWORD));
+      DWORD written = 0;
+      if (!WriteFile(ToHandle(file), data, wanted, &written, nullptr)) {
+        return LastError();
+      }
+      // A write that takes nothing without failing: the disk has no room.
+      if (written == 0) return ERROR_DISK_FULL;
+      data += written;
+      size -= written;
+    }
+    return 0;
+  }
+
+  int Close(FileHandle file) override {
+    return CloseHandle(ToHandle(file)) ? 0 : LastError();
+  }
+};
+
+}  // namespace
+
+Files& SystemFiles() {
+  static Win32Files files;
+  return files;
 }
 
-int Close(FileHandle file) {
-  return CloseHandle(ToHandle(file)) ? 0 : LastError();
-}
-
-}  // namespace platform::win32
+}  // namespace platform

@@ -1,9 +1,11 @@
+#include "platform/win32/message_box.h"
+
 #include <windows.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/win32/win32.h"
+#include "platform/win32/box_text.h"
 
 namespace platform::win32 {
 

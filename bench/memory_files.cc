@@ -1,0 +1,58 @@
+#include "memory_files.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace bench_support {
+
+namespace {
+constexpr int kAccessDenied = 5;
+}  // namespace
+
+int MemoryFiles::OpenForReading(const std::string&,
+                                platform::FileHandle* file) {
+  position_ = 0;
+  *file = 1;
+  return 0;
+}
+
+int MemoryFiles::CreateForWriting(const std::string&, platform::FileHandle*) {
+  return kAccessDenied;
+}
+
+int MemoryFiles::ProbeForReading(const std::string&) { return 0; }
+
+int MemoryFiles::Read(platform::FileHandle, char* buffer, std::size_t size,
+                      std::size_t* got) {
+  const std::size_t left = contents_.size() - position_;
+  *got = size < left ? size : left;
+  std::memcpy(buffer, contents_.data() + position_, *got);
+  position_ += *got;
+  return 0;
+}
+
+int MemoryFiles::Write(platform::FileHandle, const char*, std::size_t) {
+  return kAccessDenied;
+}
+
+int MemoryFiles::Close(platform::FileHandle) { return 0; }
+
+void QuietRest::Exit(int code) {
+  std::fprintf(stderr, "the run ended with exit code %d\n", code);
+  std::abort();
+}
+
+std::string NoMatchList(int lines) {
+  std::string list;
+  char line[64];
+  for (int n = 1; n <= lines; ++n) {
+    const int length =
+        std::snprintf(line, sizeof line, "0000-%02d-%02d text number %d\r\n",
+                      n % 12 + 1, n % 28 + 1, n);
+    list.append(line, static_cast<std::size_t>(length));
+  }
+  return list;
+}
+
+}  // namespace bench_support

@@ -1,0 +1,43 @@
+#ifndef DRAVONE_PLATFORM_FILES_H_
+#define DRAVONE_PLATFORM_FILES_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// An open file of the system: a descriptor on POSIX, a HANDLE on Win32.
+using FileHandle = std::intptr_t;
+
+// The raw file calls under the text-file layer: the seam where tests fail
+// any call they choose. Each gives 0 on success or the program's error
+// number: the Windows number for the cause (2 no such file, 3 missing
+// folder, 4 too many open files, 5 access denied or not a plain file, 32
+// sharing violation, 112 disk full, ...), the same on every system.
+class Files {
+ public:
+  virtual ~Files() = default;
+
+  // Opens an existing file for reading; others may read it, not write it.
+  virtual int OpenForReading(const std::string& name, FileHandle* file) = 0;
+  // Creates the file or cuts it to length 0, for writing; others may read
+  // it, not write it.
+  virtual int CreateForWriting(const std::string& name, FileHandle* file) = 0;
+  // Opens an existing file for reading while others may read and write it,
+  // and releases it at once.
+  virtual int ProbeForReading(const std::string& name) = 0;
+  // Reads up to `size` bytes; `*got` is 0 at the end of the file.
+  virtual int Read(FileHandle file, char* buffer, std::size_t size,
+                   std::size_t* got) = 0;
+  // Writes all `size` bytes or fails.
+  virtual int Write(FileHandle file, const char* data, std::size_t size) = 0;
+  virtual int Close(FileHandle file) = 0;
+};
+
+// The system's files (posix/files.cc, win32/files.cc).
+Files& SystemFiles();
+
+}  // namespace platform
+
+#endif  // DRAVONE_PLATFORM_FILES_H_
