@@ -18,7 +18,7 @@ constexpr std::size_t LineEndWords(std::size_t length) {
 
 // How far past a block's end MarkLineEnds reads: the buffer that holds a
 // block must be that much longer, its bytes there set to anything.
-constexpr std::size_t kLineEndOverread = 64;
+constexpr std::size_t kLineEndOverread = 65;
 
 // Marks the line ends of the block, and its end as one, so that every
 // search ends. A CR at the block's end is marked: whether an LF follows is
