@@ -13,13 +13,6 @@
 // it runs for every line.
 class DayPattern {
  public:
-  // Bit i for the line's byte i: the positions of each date field.
-  static constexpr unsigned kYearPositions = 0x00F;
-  static constexpr unsigned kMonthPositions = 0x060;
-  static constexpr unsigned kDayPositions = 0x300;
-  static constexpr unsigned kDigitPositions =
-      kYearPositions | kMonthPositions | kDayPositions;
-
   DayPattern(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
     // A part of the day too big for its field matches no digits: only the
     // field of zeros matches it, as a field's value then never equals it.
@@ -41,6 +34,13 @@ class DayPattern {
   }
 
  private:
+  // Bit i for the line's byte i: the positions of each date field.
+  static constexpr unsigned kYearPositions = 0x00F;
+  static constexpr unsigned kMonthPositions = 0x060;
+  static constexpr unsigned kDayPositions = 0x300;
+  static constexpr unsigned kDigitPositions =
+      kYearPositions | kMonthPositions | kDayPositions;
+
   // Bit i of each for the line's byte i: a digit, the day's byte, a zero.
   struct Look {
     unsigned digits;
