@@ -22,18 +22,35 @@ namespace {
 
 using testing_support::FaultyFiles;
 
-// Reads of at most `chunk` bytes, as a pipe may give them.
+// Reads of at most `chunk` bytes, as a pipe may give them: the file is
+// read in blocks as usual, and each block handed out a piece at a time
+// (a system call for each piece would make the runs ten times slower).
 class ChunkedFiles : public FaultyFiles {
  public:
   explicit ChunkedFiles(std::size_t chunk) : chunk_(chunk) {}
 
   int Read(platform::FileHandle file, char* buffer, std::size_t size,
            std::size_t* got) override {
-    return FaultyFiles::Read(file, buffer, std::min(size, chunk_), got);
+    *got = 0;
+    if (held_at_ == held_.size()) {
+      held_.resize(kTextReadBlockSize);
+      std::size_t read = 0;
+      const int error =
+          FaultyFiles::Read(file, held_.data(), held_.size(), &read);
+      held_.resize(read);
+      held_at_ = 0;
+      if (error != 0) return error;
+    }
+    *got = std::min({size, chunk_, held_.size() - held_at_});
+    std::memcpy(buffer, held_.data() + held_at_, *got);
+    held_at_ += *got;
+    return 0;
   }
 
  private:
   std::size_t chunk_;
+  std::string held_;
+  std::size_t held_at_ = 0;
 };
 
 }  // namespace
