@@ -7,55 +7,59 @@ set -u
 cd "$1" || exit 1
 failures=0
 
-# What each folder may include besides its own headers.
-allowed() {
+# What a folder may include besides its own headers.
+allowed_for() {
   case $1 in
-    app) echo "lastrun reminders run textio platform" ;;
-    lastrun | reminders) echo "run textio platform" ;;
-    run) echo "textio platform" ;;
-    textio) echo "platform" ;;
-    platform/display) echo "platform" ;;
-    platform/console | platform/gtk) echo "platform/display platform" ;;
-    platform/posix) echo "platform/console platform/gtk platform" ;;
-    platform/win32) echo "platform/display platform" ;;
-    platform) echo "" ;;
+    app) allowed="lastrun reminders run textio platform" ;;
+    check) allowed="reminders textio platform/display platform" ;;
+    lastrun | reminders) allowed="run textio platform" ;;
+    run) allowed="textio platform" ;;
+    textio) allowed="platform" ;;
+    platform/display) allowed="platform" ;;
+    platform/console | platform/gtk) allowed="platform/display platform" ;;
+    platform/posix) allowed="platform/console platform/gtk platform" ;;
+    platform/win32) allowed="platform/display platform" ;;
+    *) allowed="" ;;
   esac
 }
 
-is_logic() {
-  case $1 in app | lastrun | reminders | run | textio) return 0 ;; esac
-  return 1
+fail() {
+  echo "FAIL $1"
+  failures=$((failures + 1))
 }
 
-while IFS= read -r file; do
-  folder=$(dirname "$file")
-  while IFS= read -r line; do
-    header=$(printf '%s' "$line" | sed -E 's/^#include [<"]([^>"]+)[>"].*/\1/')
-    case $line in
-      '#include "'*)
-        from=$(dirname "$header")
-        [ "$from" = "$folder" ] && continue
-        # Only the role interfaces, not the backends, from platform/.
-        ok=no
-        for layer in $(allowed "$folder"); do
-          [ "$from" = "$layer" ] && ok=yes
-        done
-        if [ $ok = no ]; then
-          echo "FAIL $file includes $header, outside the layers below $folder"
-          failures=$((failures + 1))
-        fi
-        ;;
-      '#include <'*)
-        # The C++ library and the processor's vector intrinsics only.
-        if is_logic "$folder" && case $header in
-          *intrin.h) false ;; *.h | */*) true ;; *) false ;; esac then
-          echo "FAIL $file includes the system header <$header>"
-          failures=$((failures + 1))
-        fi
-        ;;
-    esac
-  done < <(grep -E '^#include ' "$file")
-done < <(find . -name '*.h' -o -name '*.cc' | sed 's|^\./||' | sort)
+# One pass over every include of every file: "FILE:#include <h>" lines.
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  line=${hit#*:}
+  folder=${file%/*}
+  header=${line#\#include ?}
+  header=${header%%[\">]*}
+  from=${header%/*}
+  [ "$from" = "$header" ] && from=.
+  case $line in
+    '#include "'*)
+      [ "$from" = "$folder" ] && continue
+      allowed_for "$folder"
+      case " $allowed " in
+        *" $from "*) ;;
+        *) fail "$file includes $header, outside the layers below $folder" ;;
+      esac
+      ;;
+    '#include <'*)
+      # The logic takes the C++ library and the processor's vector
+      # intrinsics only.
+      case $folder in app | check | lastrun | reminders | run | textio) ;;
+        *) continue ;;
+      esac
+      case $header in
+        *intrin.h) ;;
+        *.h | */*) fail "$file includes the system header <$header>" ;;
+      esac
+      ;;
+  esac
+done < <(grep -rE '^#include ' --include='*.h' --include='*.cc' . |
+  sed 's|^\./||' | sort)
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures include(s) against the layers"

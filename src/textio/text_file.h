@@ -70,6 +70,11 @@ void SkipByteOrderMark(TextFile& file);
 // without a mark reads byte for byte. The mark is looked for in the first
 // block read, which a file on disk gives whole.
 void ReadByByteOrderMark(TextFile& file);
+// When a byte 26 ended the reading, passes over it so what follows can be
+// read, and gives true; false at the true end of the file, after a failed
+// read, and on a file not open for reading. For the list checker, which
+// counts what the program never reads.
+bool PassEndMarker(TextFile& file);
 
 void WriteNumber(TextFile& file, std::int32_t value);
 void WriteCharacter(TextFile& file, char c);

@@ -234,3 +234,13 @@ LinesInPlace ViewLinesInPlace(TextFile& text_file) {
 void PassLinesTo(TextFile& text_file, std::size_t position) {
   text_file.insides().block_position = position;
 }
+
+bool PassEndMarker(TextFile& text_file) {
+  TextFileInsides& file = text_file.insides();
+  if (file.state != TextFileState::kReading || !FillBlock(file) ||
+      file.block[file.block_position] != kEndMarker) {
+    return false;
+  }
+  ++file.block_position;
+  return true;
+}

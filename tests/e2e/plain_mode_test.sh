@@ -74,4 +74,20 @@ rm dravone.tim
 run '2025-01-05 08:00:00'
 expect "nothing due shows nothing" "$output|$bells|$status" "|0|0"
 
+# A reminder's control characters: kept for a pipe or a file, in caret
+# form when standard output is a terminal, so that none recolours or
+# retitles it. The beeps stay BEL bytes.
+text=$'\x1b[31mvermelho\x1b]0;titulo\x1b\\ \xc2\x9b1m fim'
+printf '0000-00-00 %s\r\n' "$text" >dravone.txt
+run '2025-01-06 08:00:00' n
+expect "control characters through a pipe" \
+  "$(printf '%s\n' "$output" | sed -n 5p)" "$text"
+shown=$(script -qec "faketime -f '2025-01-06 08:00:00' '$DRAVONE' n \
+  </dev/null" /dev/null | tr -d '\r')
+expect "control characters on a terminal" "$(printf '%s\n' "$shown" |
+  sed -n 5p)" '^[[31mvermelho^[]0;titulo^[\ M-^[1m fim'
+expect "beeps on a terminal" "$(printf '%s' "$shown" | tr -cd '\a' | wc -c)" 400
+expect "no escape reaches the terminal" \
+  "$(printf '%s' "$shown" | tr -cd '\033' | wc -c)" 0
+
 finish

@@ -11,12 +11,12 @@ self=$(realpath "$0")
 
 case ${1:-} in
   --namespace)
-    # In a private mount namespace: an overlay root on a tmpfs, the system's
-    # own /proc and /dev, and the folders the test reads at their paths.
-    shift
-    package=$(realpath "$1")
-    built=$(realpath "$2")
-    top=$(mktemp -d "${TMPDIR:-/tmp}/dravone-root.XXXXXX")
+    # In a private mount namespace, whose mounts all end with it: an overlay
+    # root on a tmpfs, the system's own /proc and /dev, and the folders the
+    # test reads at their own paths.
+    top=$2
+    package=$(realpath "$3")
+    built=$(realpath "$4")
     mount -t tmpfs tmpfs "$top" || exit 1
     mkdir "$top/upper" "$top/work" "$top/root"
     mount -t overlay overlay \
@@ -24,17 +24,19 @@ case ${1:-} in
       exit 1
     mount --rbind /proc "$top/root/proc"
     mount --rbind /dev "$top/root/dev"
+    bound=
     for dir in "$(dirname "$self")/../.." "$(dirname "$package")" \
       "$(dirname "$built")"; do
       dir=$(realpath "$dir")
+      inside=no
+      for outer in $bound; do
+        case $dir/ in "$outer"/*) inside=yes ;; esac
+      done
+      [ $inside = yes ] && continue
       mount --bind "$dir" "$top/root$dir"
+      bound="$bound $dir"
     done
-    chroot "$top/root" /bin/bash "$self" --root "$package" "$built"
-    status=$?
-    umount -R "$top/root"
-    umount "$top"
-    rmdir "$top"
-    exit "$status"
+    exec chroot "$top/root" /bin/bash "$self" --root "$package" "$built"
     ;;
   --root)
     shift
@@ -42,8 +44,12 @@ case ${1:-} in
   *)
     sudo=
     [ "$(id -u)" -eq 0 ] || sudo=sudo
-    exec $sudo unshare --mount --propagation private \
-      /bin/bash "$self" --namespace "$@"
+    top=$(mktemp -d "${TMPDIR:-/tmp}/dravone-root.XXXXXX")
+    $sudo unshare --mount --propagation private \
+      /bin/bash "$self" --namespace "$top" "$@"
+    status=$?
+    rmdir "$top"
+    exit "$status"
     ;;
 esac
 
@@ -71,9 +77,12 @@ expect "lintian errors" "$(printf '%s\n' "$lintian_report" | grep -c '^E:')" 0
 
 files="
 /usr/bin/dravone
+/usr/bin/dravone-check
 /usr/lib/dravone/libdravone-gtk.so
 /usr/share/man/man1/dravone.1.gz
 /usr/share/man/pt/man1/dravone.1.gz
+/usr/share/man/man1/dravone-check.1.gz
+/usr/share/man/pt/man1/dravone-check.1.gz
 /usr/share/doc/dravone/README.md
 /usr/share/doc/dravone/copyright
 /usr/share/doc/dravone/changelog.Debian.gz
@@ -93,6 +102,8 @@ expect "English manual page" "$(man -w dravone)" \
   /usr/share/man/man1/dravone.1.gz
 expect "Portuguese manual page" "$(man -L pt -w dravone)" \
   /usr/share/man/pt/man1/dravone.1.gz
+expect "checker's Portuguese manual page" "$(man -L pt -w dravone-check)" \
+  /usr/share/man/pt/man1/dravone-check.1.gz
 
 # A plain start on a frozen clock, in a folder of its own.
 mkdir run && cd run || exit 1
@@ -103,6 +114,9 @@ expect "installed program output" "$output" "$(printf '%s\n' '[dravone]' \
   ' *** Software Quarnel ***' ' Tem a seguinte mensagem:' '' Pacote '' \
   '       Avisado em: ' '05/17/24 08:00:00')"
 expect "installed program record" "$(bytes dravone.tim)" '2024 5 17\r'
+PROGRAM=dravone-check run '2024-05-17 08:00:00' --on 2024-05-17
+expect "installed checker" "$status~$output" \
+  "0~$(printf '%s\n' 2024-05-17: '  dravone.txt:1: Pacote')"
 
 # With a display named, the module is opened from /usr/lib/dravone; no
 # server answers, so the box falls back to plain text.
@@ -114,19 +128,27 @@ expect "box without a display" "$(grep -c Pacote stdout)" 1
 cd "$scratch" || exit 1
 
 # The login entry's command, as the desktop runs it (it holds no escapes,
-# so the shell unquotes it the same way), from some other folder.
+# so the shell unquotes it the same way), from some other folder, for a
+# user who keeps a list and for one who does not.
 entry=/etc/xdg/autostart/dravone.desktop
 expect "entry is valid" "$(desktop-file-validate "$entry" 2>&1; echo "~$?")" "~0"
 command=$(sed -n 's/^Exec=//p' "$entry")
-mkdir home
-printf '0000-05-17 Em casa\n' >home/dravone.txt
-HOME=$scratch/home PROGRAM=sh run '2024-05-17 09:30:00' \
-  -c 'cd / && eval "$1"' sh "$command"
+login() {
+  HOME=$scratch/$1 PROGRAM=sh run '2024-05-17 09:30:00' \
+    -c 'cd / && eval "$1"' sh "$command"
+}
+mkdir ana rui
+printf '0000-05-17 Em casa\n' >ana/dravone.txt
+login ana
 expect "login start status" "$status" 0
 expect "login start output" "$output" "$(printf '%s\n' '[dravone]' \
   ' *** Software Quarnel ***' ' Tem a seguinte mensagem:' '' 'Em casa' '' \
   '       Avisado em: ' '05/17/24 09:30:00')"
-expect "login start record" "$(bytes home/dravone.tim)" '2024 5 17\r'
+expect "login start record" "$(bytes ana/dravone.tim)" '2024 5 17\r'
+login rui
+expect "login start without a list: status" "$status" 0
+expect "login start without a list: output" "$output|$bells" "|0"
+expect "login start without a list: files made" "$(ls -A rui)" ""
 
 dpkg --purge dravone >dpkg.log 2>&1 || cat dpkg.log
 expect "purged" "$(state)" ""

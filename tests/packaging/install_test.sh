@@ -1,8 +1,8 @@
 #!/bin/bash
 # `make install`: what lands where under PREFIX, DESTDIR and AUTOSTART_DIR,
 # the program byte for byte as built and still passing its own check there,
-# the login entry naming the installed program, and manual pages that groff
-# reads without a warning.
+# the login entry naming the installed program, the list checker beside it,
+# and manual pages that groff reads without a warning.
 # Usage: install_test.sh BUILT_PROGRAM
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 built=$(realpath "$1")
@@ -27,15 +27,18 @@ make_install user AUTOSTART_DIR=/home/ana/.config/autostart
 expect "per-user install files" "$(files user)" "$(printf '%s\n' \
   home/ana/.config/autostart/dravone.desktop \
   usr/local/bin/dravone \
+  usr/local/bin/dravone-check \
   usr/local/lib/dravone/libdravone-gtk.so \
   usr/local/share/doc/dravone/README.md \
   usr/local/share/doc/dravone/copyright \
   usr/local/share/doc/dravone/dravone.txt \
+  usr/local/share/man/man1/dravone-check.1.gz \
   usr/local/share/man/man1/dravone.1.gz \
+  usr/local/share/man/pt/man1/dravone-check.1.gz \
   usr/local/share/man/pt/man1/dravone.1.gz)"
 expect "per-user entry command" \
   "$(entry_line "$scratch/user/home/ana/.config/autostart/dravone.desktop" Exec)" \
-  "sh -c \"cd && exec '/usr/local/bin/dravone'\""
+  "sh -c \"cd && if test -f dravone.txt; then exec '/usr/local/bin/dravone'; fi\""
 
 # The layout of the Debian package, from `make install`.
 make_install system PREFIX=/usr
@@ -43,11 +46,14 @@ stage=$scratch/system
 expect "system install files" "$(files system)" "$(printf '%s\n' \
   etc/xdg/autostart/dravone.desktop \
   usr/bin/dravone \
+  usr/bin/dravone-check \
   usr/lib/dravone/libdravone-gtk.so \
   usr/share/doc/dravone/README.md \
   usr/share/doc/dravone/copyright \
   usr/share/doc/dravone/dravone.txt \
+  usr/share/man/man1/dravone-check.1.gz \
   usr/share/man/man1/dravone.1.gz \
+  usr/share/man/pt/man1/dravone-check.1.gz \
   usr/share/man/pt/man1/dravone.1.gz)"
 cmp -s "$built" "$stage/usr/bin/dravone"
 expect "installed program is the built one" "$?" 0
@@ -57,10 +63,11 @@ expect "example list" "$(cmp "$repo/examples/dravone.txt" \
 entry=$stage/etc/xdg/autostart/dravone.desktop
 expect "entry is valid" "$(desktop-file-validate "$entry" 2>&1; echo "~$?")" "~0"
 expect "entry command" "$(entry_line "$entry" Exec)" \
-  "sh -c \"cd && exec '/usr/bin/dravone'\""
+  "sh -c \"cd && if test -f dravone.txt; then exec '/usr/bin/dravone'; fi\""
 expect "entry TryExec" "$(entry_line "$entry" TryExec)" /usr/bin/dravone
 
-for page in man1/dravone.1.gz pt/man1/dravone.1.gz; do
+for page in man1/dravone.1.gz pt/man1/dravone.1.gz man1/dravone-check.1.gz \
+  pt/man1/dravone-check.1.gz; do
   expect "groff warnings in $page" \
     "$(LC_ALL=C.UTF-8 man --warnings -l "$stage/usr/share/man/$page" 2>&1 \
       >/dev/null; echo "~$?")" "~0"
@@ -74,5 +81,9 @@ expect "installed program status" "$status" 0
 expect "installed program output" "$output" "$(printf '%s\n' '[dravone]' \
   ' *** Software Quarnel ***' ' Tem a seguinte mensagem:' '' Instalado '' \
   '       Avisado em: ' '05/17/24 08:00:00')"
+PROGRAM=$stage/usr/bin/dravone-check run '2024-05-17 08:00:00'
+expect "installed checker status" "$status" 0
+expect "installed checker output" "$output" \
+  'dravone.txt: 1 line read, 1 reminder, 0 findings'
 
 finish

@@ -133,6 +133,25 @@ TEST_F(TextReadingTest, LinesEndingAroundABlockEndStayWhole) {
   EXPECT_EQ(ReadAllLines(), (Lines{last}));
 }
 
+TEST_F(TextReadingTest, PassingAnEndMarkerReadsOnAfterIt) {
+  const std::string last(kTextReadBlockSize - 1, 'z');
+  Open(
+      "a\x1A"
+      "b\r\n" +
+      last + "\x1A\x1A" + "c");
+  EXPECT_EQ(ReadAllLines(), (Lines{"a"}));
+  EXPECT_TRUE(PassEndMarker(file_));
+  EXPECT_EQ(ReadAllLines(), (Lines{"b", last}));
+  EXPECT_TRUE(PassEndMarker(file_));
+  EXPECT_TRUE(PassEndMarker(file_));
+  EXPECT_EQ(ReadAllLines(), (Lines{"c"}));
+  EXPECT_FALSE(PassEndMarker(file_));
+  EXPECT_TRUE(AtEndOfFile(file_));
+  CloseTextFile(file_);
+  EXPECT_FALSE(PassEndMarker(file_));
+  EXPECT_EQ(TakeIoError(), 0);
+}
+
 TEST_F(TextReadingTest, ReadsNumbersAcrossBlanksTabsAndLines) {
   Open("2024\t5\r\n\r\n  17\x01 +7 007 $1F -0\r\nrest");
   const std::vector<std::int32_t> expected = {2024, 5, 17, 7, 7, 31, 0};

@@ -1,15 +1,18 @@
 #include "platform/console/plain_box.h"
 
+#include "platform/console/caret_form.h"
 #include "platform/display/display_text.h"
 
 namespace platform {
 
-std::string PlainBoxText(const std::string& caption, const std::string& text) {
-  std::string shown = StripAmpersands(DecodeToUtf8(text));
-  for (char& c : shown) {
+std::string PlainBoxText(const std::string& caption, const std::string& text,
+                         bool to_terminal) {
+  std::string box = "[" + DecodeToUtf8(caption) + "]\n" +
+                    StripAmpersands(DecodeToUtf8(text)) + "\n";
+  for (char& c : box) {
     if (c == '\r') c = '\n';
   }
-  return "[" + DecodeToUtf8(caption) + "]\n" + shown + "\n";
+  return to_terminal ? WithControlsInCaretForm(box) : box;
 }
 
 void PlainBox::Beep() {
@@ -19,7 +22,7 @@ void PlainBox::Beep() {
 
 void PlainBox::ShowMessageBox(const std::string& caption,
                               const std::string& text) {
-  const std::string box = PlainBoxText(caption, text);
+  const std::string box = PlainBoxText(caption, text, to_terminal_);
   std::fwrite(box.data(), 1, box.size(), out_);
   std::fflush(out_);
 }

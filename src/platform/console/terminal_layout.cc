@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/console/caret_form.h"
 #include "platform/display/display_text.h"
 
 namespace platform {
@@ -53,15 +54,12 @@ void AppendCells(const std::string& text, bool underlined, Row* row) {
     const std::string character = text.substr(i, length);
     i += length;
     const std::uint32_t code = CodePoint(character);
+    const std::string caret = CaretForm(code);
     if (code == '\t') {
       do push(" ");
       while (row->size() % kTabStop != 0);
-    } else if (code < 0x20 || code == 0x7F) {
-      push("^");
-      push(std::string(1, static_cast<char>(code ^ 0x40)));
-    } else if (code >= 0x80 && code < 0xA0) {
-      for (const char c : {'M', '-', '^'}) push(std::string(1, c));
-      push(std::string(1, static_cast<char>(code - 0x80 + 0x40)));
+    } else if (!caret.empty()) {
+      for (const char c : caret) push(std::string(1, c));
     } else if (IsCombining(code) && !row->empty()) {
       row->back().text += character;
     } else {
@@ -138,11 +136,14 @@ std::string FramedRow(const Row& row, std::size_t width) {
 
 }  // namespace
 
-std::vector<std::string> TerminalBoxRows(const std::string& caption,
-                                         const std::string& text,
-                                         bool ampersand_rule, int columns) {
+TerminalBoxLayout LayOutTerminalBox(const std::string& caption,
+                                    const std::string& text,
+                                    bool ampersand_rule, int columns) {
+  // Room for the frame and its paddings, but never less than the button.
+  const std::size_t max_width = static_cast<std::size_t>(
+      std::max(columns - 6, static_cast<int>(kButtonWidth)));
   const std::size_t wrap_width =
-      static_cast<std::size_t>(std::max(columns / 2, 1));
+      std::min(static_cast<std::size_t>(std::max(columns / 2, 1)), max_width);
   std::vector<Row> text_rows;
   for (const std::string& line : SplitLines(DecodeToUtf8(text))) {
     Wrap(LineCells(line, ampersand_rule), wrap_width, &text_rows);
@@ -152,18 +153,48 @@ std::vector<std::string> TerminalBoxRows(const std::string& caption,
 
   std::size_t width = std::max(kButtonWidth, title.size());
   for (const Row& row : text_rows) width = std::max(width, row.size());
+  width = std::min(width, max_width);
+  // The top edge holds "+- ", the caption, a blank and at least "+".
+  if (title.size() > width + 1) title.resize(width + 1);
 
-  const std::size_t inner = width + 4;
+  TerminalBoxLayout layout;
+  layout.inner_width = width;
+  layout.top_edge = "+- " + Rendered(title) + " " +
+                    std::string(width + 1 - title.size(), '-') + "+";
+  layout.text_rows.reserve(text_rows.size());
+  for (const Row& row : text_rows) {
+    layout.text_rows.push_back(FramedRow(row, width));
+  }
+  return layout;
+}
+
+std::vector<std::string> TerminalBoxRows(const TerminalBoxLayout& layout,
+                                         std::size_t first, std::size_t count) {
+  const std::size_t width = layout.inner_width;
+  const std::size_t total = layout.text_rows.size();
+  first = std::min(first, total);
+  count = std::min(count, total - first);
+
   std::vector<std::string> out;
-  out.push_back("+- " + Rendered(title) + " " +
-                std::string(inner - title.size() - 3, '-') + "+");
+  out.push_back(layout.top_edge);
   out.push_back(FramedRow({}, width));
-  for (const Row& row : text_rows) out.push_back(FramedRow(row, width));
+  out.insert(out.end(), layout.text_rows.begin() + first,
+             layout.text_rows.begin() + first + count);
   out.push_back(FramedRow({}, width));
   const std::size_t left = (width - kButtonWidth) / 2;
   out.push_back("|  " + std::string(left, ' ') + kButton +
                 std::string(width - kButtonWidth - left, ' ') + "  |");
-  out.push_back("+" + std::string(inner, '-') + "+");
+
+  std::string bottom = "+" + std::string(width + 4, '-') + "+";
+  if (count < total) {
+    const std::string where = " " + std::to_string(first + 1) + "-" +
+                              std::to_string(first + count) + "/" +
+                              std::to_string(total) + " ";
+    if (where.size() + 4 <= bottom.size()) {
+      bottom.replace(bottom.size() - 2 - where.size(), where.size(), where);
+    }
+  }
+  out.push_back(bottom);
   return out;
 }
 

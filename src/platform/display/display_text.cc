@@ -73,6 +73,10 @@ bool IsValidUtf8(const std::string& s) {
 
 std::string DecodeToUtf8(const std::string& bytes) {
   if (IsValidUtf8(bytes)) return bytes;
+  return DecodeWindows1252(bytes);
+}
+
+std::string DecodeWindows1252(const std::string& bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);
   for (const char c : bytes) {

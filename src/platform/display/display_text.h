@@ -12,6 +12,10 @@ namespace platform {
 // read as Windows-1252.
 std::string DecodeToUtf8(const std::string& bytes);
 
+// The text read as Windows-1252, as UTF-8; its five unassigned bytes become
+// the C1 controls of the same value.
+std::string DecodeWindows1252(const std::string& bytes);
+
 // A piece of box text after the "&" rule: a single "&" is hidden and
 // underlines the character after it; "&&" shows one "&".
 struct TextRun {

@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <vector>
+
 #include "platform/display/display_text.h"
 
 namespace platform::gtk {
@@ -28,13 +30,54 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
+bool StartsCharacter(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
+
+// Cuts the paragraphs of the plain runs: a blank becomes a line feed once
+// the paragraph holds `limit` bytes, and a word still going on at twice that
+// is cut before a character. Underlined characters are never cut.
+void CutLongParagraphs(std::vector<TextRun>* runs, std::size_t limit) {
+  std::size_t length = 0;
+  for (TextRun& run : *runs) {
+    if (run.underlined) {
+      length += run.text.size();
+      continue;
+    }
+    std::string cut;
+    cut.reserve(run.text.size() + run.text.size() / limit);
+    for (const char c : run.text) {
+      if (c == '\n' || (c == ' ' && length >= limit)) {
+        cut.push_back('\n');
+        length = 0;
+        continue;
+      }
+      if (length >= 2 * limit && StartsCharacter(c)) {
+        cut.push_back('\n');
+        length = 0;
+      }
+      cut.push_back(c);
+      ++length;
+    }
+    run.text = std::move(cut);
+  }
+}
+
 }  // namespace
 
-std::string BoxTextMarkup(const std::string& bytes, bool ampersand_rule) {
+std::string BoxTextMarkup(const std::string& bytes, bool ampersand_rule,
+                          std::size_t max_paragraph) {
   const std::string text = WithLineFeeds(DecodeToUtf8(bytes));
-  if (!ampersand_rule) return Escaped(text);
+  std::vector<TextRun> runs;
+  if (ampersand_rule) {
+    runs = ApplyAmpersandRule(text);
+  } else {
+    runs.push_back({text, false});
+  }
+  if (max_paragraph > 0) CutLongParagraphs(&runs, max_paragraph);
   std::string markup;
-  for (const TextRun& run : ApplyAmpersandRule(text)) {
+  markup.reserve(text.size());
+  for (const TextRun& run : runs) {
     if (run.underlined) {
       markup += "<u>" + Escaped(run.text) + "</u>";
     } else {

@@ -1,6 +1,7 @@
 #ifndef DRAVONE_PLATFORM_GTK_BOX_MARKUP_H_
 #define DRAVONE_PLATFORM_GTK_BOX_MARKUP_H_
 
+#include <cstddef>
 #include <string>
 
 namespace platform::gtk {
@@ -8,8 +9,11 @@ namespace platform::gtk {
 // Pango markup for a box text given as the program's bytes: decoded, each
 // CR, LF or CR LF one line break, escaped so nothing in it is read as markup.
 // With `ampersand_rule`, a single "&" underlines the next character and
-// "&&" shows one "&"; without it every "&" is shown.
-std::string BoxTextMarkup(const std::string& bytes, bool ampersand_rule);
+// "&&" shows one "&"; without it every "&" is shown. With
+// `max_paragraph` > 0, a longer paragraph is cut into paragraphs of about
+// that many bytes, at blanks, or inside a word that has none.
+std::string BoxTextMarkup(const std::string& bytes, bool ampersand_rule,
+                          std::size_t max_paragraph = 0);
 
 }  // namespace platform::gtk
 

@@ -2,7 +2,7 @@
 
 #include "platform/boxes.h"
 #include "platform/display/display_text.h"
-#include "platform/gtk/box_markup.h"
+#include "platform/gtk/bell.h"
 #include "platform/gtk/gtk_box.h"
 #include "platform/gtk/gtk_module.h"
 
@@ -12,22 +12,23 @@ namespace {
 
 class GtkBackend final : public Boxes {
  public:
-  void Beep() override {
-    GdkDisplay* display = gdk_display_get_default();
-    gdk_display_beep(display);
-    gdk_display_flush(display);
-  }
+  GtkBackend() : bell_(gdk_display_get_default()) {}
+
+  void Beep() override { bell_.Ring(); }
 
   void ShowMessageBox(const std::string& caption,
                       const std::string& text) override {
-    RunBox(DecodeToUtf8(caption), BoxTextMarkup(text, true), nullptr);
+    RunBox(DecodeToUtf8(caption), text, true, nullptr);
   }
 
   // The system's own error box shows every "&" as it is.
   void ShowErrorBox(const std::string& caption,
                     const std::string& text) override {
-    RunBox(DecodeToUtf8(caption), BoxTextMarkup(text, false), "dialog-error");
+    RunBox(DecodeToUtf8(caption), text, false, "dialog-error");
   }
+
+ private:
+  Bell bell_;
 };
 
 }  // namespace
@@ -38,6 +39,10 @@ extern "C" __attribute__((visibility("default"))) platform::Boxes*
 DravoneCreateGtkBackend() {
   // The program's locale is its own business; GTK must not reset it.
   gtk_disable_setlocale();
+  // The program came here for the display named in DISPLAY or
+  // WAYLAND_DISPLAY; failing those, GTK would try a Broadway server too,
+  // and make a folder in the home to look for it.
+  gdk_set_allowed_backends("wayland,x11");
   if (!gtk_init_check(nullptr, nullptr)) return nullptr;
   return new platform::gtk::GtkBackend;
 }

@@ -5,12 +5,13 @@
 
 namespace platform::gtk {
 
-// Shows a modal dialog with the UTF-8 `caption` as its title, the Pango
-// `markup` as its text and one "OK" button, and returns once it is closed
-// by any means. `icon_name` is a themed icon shown beside the text, or
-// nullptr for none.
-void RunBox(const std::string& caption, const std::string& markup,
-            const char* icon_name);
+// Shows a modal dialog with `caption` as its title, `text` (the program's
+// bytes, see BoxTextMarkup) and one "OK" button, and returns once it is
+// closed by any means. `icon_name` is a themed icon shown beside the text,
+// or nullptr for none. The box fits the monitor's work area: a text taller
+// than that scrolls.
+void RunBox(const std::string& caption, const std::string& text,
+            bool ampersand_rule, const char* icon_name);
 
 }  // namespace platform::gtk
 

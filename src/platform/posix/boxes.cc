@@ -29,7 +29,7 @@ std::unique_ptr<Boxes> ChooseBoxes() {
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     return std::make_unique<TerminalBox>();
   }
-  return std::make_unique<PlainBox>(stdout);
+  return std::make_unique<PlainBox>(stdout, isatty(STDOUT_FILENO));
 }
 
 // Chooses when the first beep or box is due, never at start, so a start

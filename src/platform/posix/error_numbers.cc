@@ -44,6 +44,8 @@ int ErrorNumberFromErrno(int error, const std::string& name) {
       return 1295;
     case EIO:
       return 1117;
+    case ELOOP:
+      return 1921;
     default:
       return 10000 + error;
   }

@@ -5,16 +5,31 @@
 namespace {
 
 TEST(PlainBoxTest, WritesCaptionAndTextLinesInUtf8) {
-  EXPECT_EQ(platform::PlainBoxText("Dravone", " a\r b & c &&d &Ok\r\xE0s"),
-            "[Dravone]\n a\n b  c &d Ok\n\xC3\xA0s\n");
-  EXPECT_EQ(platform::PlainBoxText("Application Error", "line one\nline two."),
-            "[Application Error]\nline one\nline two.\n");
+  for (const bool to_terminal : {false, true}) {
+    EXPECT_EQ(platform::PlainBoxText("Dravone", " a\r b & c &&d &Ok\r\xE0s",
+                                     to_terminal),
+              "[Dravone]\n a\n b  c &d Ok\n\xC3\xA0s\n");
+    EXPECT_EQ(platform::PlainBoxText("Application Error", "line one\nline two.",
+                                     to_terminal),
+              "[Application Error]\nline one\nline two.\n");
+  }
+}
+
+// A reminder's escape sequences must not recolour or retitle the terminal
+// the user reads, but a program or file reading the output gets the bytes.
+TEST(PlainBoxTest, ControlCharactersInCaretFormOnlyOnATerminal) {
+  const std::string text =
+      "\x1b[31mred\x1b]0;title\x07\tend\x7f \xC2\x9B"
+      "1m \xE2\x82\xAC";
+  EXPECT_EQ(platform::PlainBoxText("D", text, true),
+            "[D]\n^[[31mred^[]0;title^G\tend^? M-^[1m \xE2\x82\xAC\n");
+  EXPECT_EQ(platform::PlainBoxText("D", text, false), "[D]\n" + text + "\n");
 }
 
 TEST(PlainBoxTest, ABeepIsOneBelByte) {
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
-  platform::PlainBox box(out);
+  platform::PlainBox box(out, true);
   box.Beep();
   box.Beep();
   box.ShowMessageBox("T", "x");

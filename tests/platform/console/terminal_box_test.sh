@@ -1,6 +1,8 @@
 #!/bin/bash
 # Without a display but on a terminal, the program draws its boxes on the
-# terminal and waits for Enter or Escape before it goes on.
+# terminal and waits for Enter or Escape before it goes on. A text taller
+# than the terminal scrolls inside the box, whose frame and button stay in
+# sight.
 # Usage: terminal_box_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -46,7 +48,8 @@ wait_for_buttons() {
 }
 
 cd "$scratch"
-printf '0000-00-00 %s\r\n' $'Um \x1b[31mvermelho &x' Dois >dravone.txt
+tall=$(printf 'palavra%d ' $(seq 300))
+printf '0000-00-00 %s\r\n' $'Um \x1b[31mvermelho &x' Dois "$tall" >dravone.txt
 tmux -L "$socket" -f /dev/null new-session -d -s boxes -x 100 -y 40 \
   "env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C \
    faketime -f '2024-03-05 10:20:30' '$program'; echo \$? >exit-code; sleep 600"
@@ -63,6 +66,46 @@ tmux -L "$socket" send-keys -t boxes Enter
 wait_for_buttons 2
 grep -qF '|  Dois ' <<<"$screen" || fail "no second alert"
 tmux -L "$socket" send-keys -t boxes Escape
+
+# 300 words at 50 columns, 34 rows at a time in 40 rows: the box takes 39
+# and a row is left for the cursor.
+for _ in $(seq 100); do
+  capture
+  grep -q ' 1-34/[0-9]* -+$' <<<"$screen" && break
+  sleep 0.1
+done
+box=$(tail -n 39 <<<"$screen")
+head -n1 <<<"$box" | grep -q '^+- dravone -' || fail "the top of the tall box left"
+grep -q '^|  *\[ OK \]  *|$' <<<"$box" || fail "no OK under the tall text"
+bottom=$(tail -n1 <<<"$box")
+[[ $bottom =~ ^\+-+\ 1-34/([0-9]+)\ -\+$ ]] || fail "bottom edge: $bottom"
+total=${BASH_REMATCH[1]}
+[ "$total" -gt 60 ] || fail "only $total rows"
+grep -qF 'palavra1 ' <<<"$box" || fail "the text does not start at the top"
+
+# Each key redraws the box in place, the same number of rows.
+scroll() {
+  tmux -L "$socket" send-keys -t boxes "$1"
+  for _ in $(seq 50); do
+    capture
+    box=$(tail -n 39 <<<"$screen")
+    grep -qE -- "-- $2/$total -\+\$" <<<"$box" && return 0
+    sleep 0.1
+  done
+  fail "after $1, not rows $2"
+}
+scroll PageDown 35-68
+grep -qF 'palavra1 ' <<<"$box" && fail "page down left the first row"
+scroll G "$((total - 33))-$total"
+grep -qF 'Avisado em:' <<<"$box" || fail "the end of the text is not shown"
+scroll k "$((total - 34))-$((total - 1))"
+scroll Up "$((total - 35))-$((total - 2))"
+scroll Home 1-34
+# The terminal's whole history, not just the screen, holds one such box.
+history=$(tmux -L "$socket" capture-pane -p -S - -t boxes)
+[ "$(grep -c "/$total -+\$" <<<"$history")" -eq 1 ] ||
+  fail "the box was drawn again below itself"
+tmux -L "$socket" send-keys -t boxes Enter
 
 for _ in $(seq 100); do
   [ -s exit-code ] && break

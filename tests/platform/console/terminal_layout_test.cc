@@ -11,6 +11,14 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
+// The whole box, every text row shown.
+Rows Box(const std::string& caption, const std::string& text,
+         bool ampersand_rule, int columns) {
+  return TerminalBoxRows(
+      LayOutTerminalBox(caption, text, ampersand_rule, columns), 0,
+      static_cast<std::size_t>(-1));
+}
+
 // The row as the terminal shows it: escapes dropped, one column a
 // character.
 std::size_t Columns(const std::string& row) {
@@ -48,7 +56,7 @@ TEST(TerminalLayoutTest, DrawsAFrameWithTheCaptionTextAndOkButton) {
       "|  [ OK ]   |",  //
       "+-----------+",
   };
-  EXPECT_EQ(TerminalBoxRows("Dravone", "Hi", true, 80), expected);
+  EXPECT_EQ(Box("Dravone", "Hi", true, 80), expected);
 }
 
 TEST(TerminalLayoutTest, ShowsEachLineAsTheTerminalCanShowIt) {
@@ -74,7 +82,7 @@ TEST(TerminalLayoutTest, ShowsEachLineAsTheTerminalCanShowIt) {
       {"a & b &&", false, {"a & b &&"}},
   };
   for (const Case& c : cases) {
-    const Rows box = TerminalBoxRows("Dravone", c.text, c.ampersand_rule, 80);
+    const Rows box = Box("Dravone", c.text, c.ampersand_rule, 80);
     EXPECT_EQ(TextRows(box), c.rows) << c.text;
   }
 }
@@ -96,8 +104,7 @@ TEST(TerminalLayoutTest, WrapsBetweenWordsAtHalfTheTerminal) {
         "\x1b[4mk\x1b[24m"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TextRows(TerminalBoxRows("D", c.text, true, 20)), c.rows)
-        << c.text;
+    EXPECT_EQ(TextRows(Box("D", c.text, true, 20)), c.rows) << c.text;
   }
 }
 
@@ -110,7 +117,7 @@ TEST(TerminalLayoutTest, EveryRowOfTheFrameIsEquallyWide) {
   };
   for (const std::string caption : {"Dravone", "Application Error"}) {
     for (const std::string& text : texts) {
-      const Rows box = TerminalBoxRows(caption, text, true, 40);
+      const Rows box = Box(caption, text, true, 40);
       ASSERT_GE(box.size(), 6u);
       EXPECT_EQ(box.front().rfind("+- " + caption + " -", 0), 0u);
       for (const std::string& row : box) {
@@ -118,6 +125,43 @@ TEST(TerminalLayoutTest, EveryRowOfTheFrameIsEquallyWide) {
       }
     }
   }
+}
+
+TEST(TerminalLayoutTest, NeverWiderThanTheTerminal) {
+  const std::string word(200, 'w');
+  for (const int columns : {12, 13, 20, 80}) {
+    for (const std::string caption : {"D", "Application Error"}) {
+      for (const std::string& text :
+           {word, "a " + word + " b", std::string("x")}) {
+        for (const std::string& row : Box(caption, text, true, columns)) {
+          EXPECT_LE(Columns(row), static_cast<std::size_t>(columns))
+              << caption << " " << columns << "\n"
+              << row;
+        }
+      }
+    }
+  }
+  // A caption too long for the terminal is cut, the frame kept.
+  EXPECT_EQ(Box("Application Error", "x", true, 12).front(), "+- Applica +");
+}
+
+TEST(TerminalLayoutTest, ShowsAWindowOfTheTextAndTellsWhichRows) {
+  const TerminalBoxLayout layout =
+      LayOutTerminalBox("D", "r1\rr2\rr3\rr4\rr5", true, 40);
+  ASSERT_EQ(layout.text_rows.size(), 5u);
+  const Rows expected = {
+      "+- D ------+",  //
+      "|          |",  //
+      "|  r3      |",  //
+      "|  r4      |",  //
+      "|          |",  //
+      "|  [ OK ]  |",  //
+      "+-- 3-4/5 -+",
+  };
+  EXPECT_EQ(TerminalBoxRows(layout, 2, 2), expected);
+  EXPECT_EQ(TerminalBoxRows(layout, 0, 5).back(), "+----------+");
+  // Asked past the end, it shows what there is.
+  EXPECT_EQ(TextRows(TerminalBoxRows(layout, 4, 3)), Rows{"r5"});
 }
 
 }  // namespace

@@ -79,5 +79,32 @@ TEST(BoxMarkupTest, TheErrorBoxShowsEveryAmpersand) {
   EXPECT_TRUE(shown.underlined.empty());
 }
 
+// A text too long for one paragraph is cut into paragraphs: at a blank
+// once a paragraph is long enough, inside a word that goes on for twice
+// that, never inside a character or an underline.
+TEST(BoxMarkupTest, LongParagraphsAreCutAtBlanksOrInsideLongWords) {
+  struct Case {
+    std::string bytes;
+    std::string text;
+    Ranges underlined;
+  };
+  const Case cases[] = {
+      {"aaa bbb ccc ddd", "aaa bbb\nccc ddd", {}},
+      {"a\rbbb ccc ddd", "a\nbbb ccc\nddd", {}},
+      {"abcdefghij", "abcdefgh\nij", {}},
+      // Two bytes a character: cut between two.
+      {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+       "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\n\xC3\xA9",
+       {}},
+      {"abcd& efgh", "abcd efg\nh", {{4, 5}}},
+      {"abcdefg&hij", "abcdefgh\nij", {{7, 8}}},
+  };
+  for (const Case& c : cases) {
+    const Shown shown = Parse(BoxTextMarkup(c.bytes, true, 4));
+    EXPECT_EQ(shown.text, c.text) << c.bytes;
+    EXPECT_EQ(shown.underlined, c.underlined) << c.bytes;
+  }
+}
+
 }  // namespace
 }  // namespace platform::gtk

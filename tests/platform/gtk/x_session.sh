@@ -23,11 +23,12 @@ fail() {
   exit 1
 }
 
-# An X server on the first free display, for this test alone. Without
-# -noreset it resets when its last client leaves, and a program that
-# connects during the reset is turned away.
+# An X server on the first free display, for this test alone, with a screen
+# of $1 pixels (1280x1024 if not given). Without -noreset it resets when its
+# last client leaves, and a program that connects during the reset is
+# turned away.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset \
     3>"$scratch/display" >/dev/null 2>&1 &
   for _ in $(seq 100); do
     [ -s "$scratch/display" ] && break
@@ -35,13 +36,57 @@ start_xvfb() {
   done
   [ -s "$scratch/display" ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$scratch/display")"
-  unset WAYLAND_DISPLAY
+  unset WAYLAND_DISPLAY GDK_BACKEND
+}
+
+# A window manager (openbox), as a user's desktop has one: it frames and
+# places the boxes and tells the work area. Its files go to the scratch
+# folder.
+start_window_manager() {
+  XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache \
+    openbox --sm-disable >/dev/null 2>&1 &
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+      return 0
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
+
+# A home and a runtime folder of the test's own, where the session's
+# services (accessibility bus, sound server, compositors) leave their
+# sockets and caches.
+# Some libraries (Mesa) find the home folder in the user database, not in
+# HOME: the folders are named outright.
+use_private_home() {
+  export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
+  export XDG_CACHE_HOME=$HOME/.cache XDG_CONFIG_HOME=$HOME/.config \
+    XDG_DATA_HOME=$HOME/.local/share
+  mkdir -p "$HOME"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# The accessibility bus that screen readers read (AT-SPI), in the test's
+# own D-Bus session; GTK programs join it by themselves.
+start_accessibility_bus() {
+  unset AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+      /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
+      string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && break
+    sleep 0.1
+  done
+  /usr/libexec/at-spi2-registryd >/dev/null 2>&1 &
 }
 
 # Starts the program in the current folder with a frozen clock; sets
-# program_pid (that of faketime, which ends with the program).
+# program_pid (that of faketime, which ends with the program). The
+# monotonic clock still runs: GTK's animations, such as a scroll, count on
+# it.
 start_program() {
-  LC_ALL=C faketime -f '2024-03-05 10:20:30' "$program" "$@" \
+  LC_ALL=C DONT_FAKE_MONOTONIC=1 faketime -f '2024-03-05 10:20:30' \
+    "$program" "$@" \
     </dev/null >stdout 2>stderr &
   program_pid=$!
 }
@@ -96,9 +141,33 @@ press() {
   xdotool key "$2"
 }
 
+# Sets X, Y, WIDTH and HEIGHT to the window's place on the screen (xdotool
+# counts a window manager's title bar twice).
+window_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+# Sets FRAME_X, FRAME_Y, FRAME_WIDTH and FRAME_HEIGHT to the window's
+# outer edges, the window manager's frame included.
+frame_geometry() {
+  local X Y WIDTH HEIGHT extents left right top bottom
+  window_geometry "$1"
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
+  IFS=', ' read -r left right top bottom <<<"${extents:-0, 0, 0, 0}"
+  FRAME_X=$((X - left))
+  FRAME_Y=$((Y - top))
+  FRAME_WIDTH=$((WIDTH + left + right))
+  FRAME_HEIGHT=$((HEIGHT + top + bottom))
+}
+
 click_ok() {
   local X Y WIDTH HEIGHT
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  window_geometry "$1"
   # The OK button sits in the bottom right corner.
   xdotool mousemove --sync $((X + WIDTH - 40)) $((Y + HEIGHT - 20)) click 1
 }

@@ -13,13 +13,11 @@ using platform::ErrorNumberFromErrno;
 
 TEST(ErrorNumbersTest, GiveTheWindowsNumberForTheSameCause) {
   const std::pair<int, int> cases[] = {
-      {ENOTDIR, 3},        {EMFILE, 4},
-      {ENFILE, 4},         {EACCES, 5},
-      {EPERM, 5},          {EISDIR, 5},
-      {ENOSPC, 112},       {EROFS, 19},
-      {EBUSY, 32},         {ETXTBSY, 32},
-      {ENAMETOOLONG, 206}, {EDQUOT, 1295},
-      {EIO, 1117},         {EINVAL, 10000 + EINVAL},
+      {ENOTDIR, 3},  {EMFILE, 4},         {ENFILE, 4},
+      {EACCES, 5},   {EPERM, 5},          {EISDIR, 5},
+      {ENOSPC, 112}, {EROFS, 19},         {EBUSY, 32},
+      {ETXTBSY, 32}, {ENAMETOOLONG, 206}, {EDQUOT, 1295},
+      {EIO, 1117},   {ELOOP, 1921},       {EINVAL, 10000 + EINVAL},
   };
   for (const auto& [error, number] : cases) {
     EXPECT_EQ(ErrorNumberFromErrno(error, "x"), number) << error;

@@ -1,0 +1,33 @@
+#ifndef DRAVONE_CHECK_CALENDAR_H_
+#define DRAVONE_CHECK_CALENDAR_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Days of the Gregorian calendar, years 1 to 9999.
+struct Date {
+  int year = 1;
+  int month = 1;
+  int day = 1;
+};
+
+bool operator==(const Date& a, const Date& b);
+bool operator<(const Date& a, const Date& b);
+
+bool IsLeapYear(int year);
+// 0 for a month that does not exist.
+int DaysInMonth(int year, int month);
+// The biggest day any year gives the month: 29 for February.
+int MostDaysInMonth(int month);
+
+// "YYYY-MM-DD" exactly, with a day that exists.
+std::optional<Date> ParseDate(std::string_view text);
+// "YYYY-MM-DD".
+std::string FormatDate(const Date& date);
+
+Date NextDay(const Date& date);
+// Whole days from `from` to `to`; negative when `to` comes first.
+long DaysBetween(const Date& from, const Date& to);
+
+#endif  // DRAVONE_CHECK_CALENDAR_H_

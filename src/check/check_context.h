@@ -1,0 +1,24 @@
+#ifndef DRAVONE_CHECK_CHECK_CONTEXT_H_
+#define DRAVONE_CHECK_CHECK_CONTEXT_H_
+
+#include "check/calendar.h"
+#include "check/messages.h"
+#include "platform/files.h"
+#include "platform/text_output.h"
+
+// What checking a list and previewing it need.
+struct CheckContext {
+  platform::Files& files;
+  platform::TextOutput& out;
+  platform::TextOutput& err;
+  const Messages& messages;
+  Date today;
+};
+
+// Exit codes.
+constexpr int kNothingToReport = 0;
+constexpr int kFindings = 1;
+// The list cannot be read, or the arguments are wrong.
+constexpr int kCannotCheck = 2;
+
+#endif  // DRAVONE_CHECK_CHECK_CONTEXT_H_

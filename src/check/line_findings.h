@@ -1,0 +1,79 @@
+#ifndef DRAVONE_CHECK_LINE_FINDINGS_H_
+#define DRAVONE_CHECK_LINE_FINDINGS_H_
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "check/calendar.h"
+#include "check/date_reading.h"
+#include "check/text_scan.h"
+#include "reminders/reminder_line.h"
+
+// One line of the list as the program read it.
+struct LineFacts {
+  // From the line's first piece: the whole line, or more of it than the
+  // date pattern and the blank.
+  LineFacts(std::size_t number, std::string_view first_piece);
+  // The pieces that follow, then Finish().
+  void AddPiece(std::string_view piece);
+  void Finish();
+
+  std::size_t number = 0;
+  std::size_t length = 0;
+  // The line's first bytes: at least the date pattern and the blank after
+  // it, or the whole line.
+  std::string head;
+  // The fields the program cut from it; its text is not kept.
+  Reminder reminder;
+  // The bytes from character 12 on.
+  TextScan text;
+};
+
+// A line that will not do what it looks like, and how the program reads it.
+struct Finding {
+  enum class Kind {
+    kTooShort,
+    kNotADate,
+    kMisreadDate,
+    kNeverShown,
+    kLeapYearsOnly,
+    kNoMore,
+    kFirstCharacterLost,
+    kNoText,
+    kSingleAmpersand,
+    kMixedEncoding,
+    kNotWindows1252,
+    kNulBytes,
+    kEndMarker,
+  };
+  Kind kind = Kind::kTooShort;
+  std::size_t line = 0;
+  DateReading date;
+  // The date fields as the program read them; no text.
+  Reminder read;
+  // The text as the box shows it, its beginning, ready to print.
+  std::string text;
+  // kFirstCharacterLost: character 11, ready to print.
+  std::string character;
+  // kTooShort: the line's length; kNulBytes: how many; kEndMarker: the
+  // lines after it that hold anything.
+  std::size_t count = 0;
+  // kNotWindows1252: the first byte that has no character.
+  int byte = 0;
+};
+
+struct LineVerdict {
+  // In the order they are best read.
+  std::vector<Finding> findings;
+  // The line is a reminder the program can still show, on `today` or later.
+  bool still_shown = false;
+};
+
+LineVerdict JudgeLine(const LineFacts& line, const Date& today);
+
+// A byte 26 on line `line` ends the reading, and `lines_after` lines that
+// hold anything come after it: a finding unless nothing is lost.
+std::vector<Finding> JudgeEndMarker(std::size_t line, std::size_t lines_after);
+
+#endif  // DRAVONE_CHECK_LINE_FINDINGS_H_

@@ -1,0 +1,220 @@
+#include "check/messages.h"
+
+#include <cstdio>
+
+#include "check/record_check.h"
+#include "textio/exceptions.h"
+
+std::string Fill(const char* pattern,
+                 std::initializer_list<std::string> values) {
+  std::string out;
+  for (const char* p = pattern; *p != '\0'; ++p) {
+    const bool placeholder =
+        p[0] == '{' && p[1] >= '1' && p[1] <= '9' && p[2] == '}';
+    const auto index = static_cast<std::size_t>(p[1] - '1');
+    if (placeholder && index < values.size()) {
+      out += values.begin()[index];
+      p += 2;
+    } else {
+      out += *p;
+    }
+  }
+  return out;
+}
+
+namespace {
+
+std::string Number(std::size_t n) { return std::to_string(n); }
+
+std::string Hex(int byte) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(byte));
+  return text;
+}
+
+}  // namespace
+
+std::string Messages::Describe(const std::string& list,
+                               const Finding& finding) const {
+  return list + ":" + Number(finding.line) + ": " + What(finding);
+}
+
+std::string Messages::What(const Finding& finding) const {
+  using Kind = Finding::Kind;
+  const std::string& text = finding.text;
+  switch (finding.kind) {
+    case Kind::kTooShort:
+      return Fill(texts_.too_short, {Number(finding.count)});
+    case Kind::kNotADate:
+      return Fill(texts_.not_a_date, {finding.date.written, text});
+    case Kind::kMisreadDate:
+      return Fill(texts_.misread_date,
+                  {finding.date.written, FormatPattern(finding.read),
+                   Outcome(finding), text});
+    case Kind::kNeverShown:
+      return Fill(texts_.never_shown, {NeverReason(finding)});
+    case Kind::kLeapYearsOnly:
+      return Fill(texts_.leap_years_only, {FormatDate(finding.date.day)});
+    case Kind::kNoMore:
+      return Fill(texts_.no_more, {FormatDate(finding.date.day)});
+    case Kind::kFirstCharacterLost:
+      return Fill(texts_.first_character_lost, {finding.character, text});
+    case Kind::kNoText:
+      return texts_.no_text;
+    case Kind::kSingleAmpersand:
+      return Fill(texts_.single_ampersand, {text});
+    case Kind::kMixedEncoding:
+      return Fill(texts_.mixed_encoding, {text});
+    case Kind::kNotWindows1252:
+      return Fill(texts_.not_windows_1252, {Hex(finding.byte), text});
+    case Kind::kNulBytes:
+      return finding.count == 1
+                 ? texts_.nul_byte
+                 : Fill(texts_.nul_bytes, {Number(finding.count)});
+    case Kind::kEndMarker:
+      return finding.count == 1
+                 ? texts_.end_marker_line
+                 : Fill(texts_.end_marker_lines, {Number(finding.count)});
+  }
+  return {};
+}
+
+// What a misread date makes of the line, when more than showing it on
+// other days.
+std::string Messages::Outcome(const Finding& finding) const {
+  switch (finding.date.showing) {
+    case Showing::kOnItsDays:
+      return {};
+    case Showing::kEveryDay:
+      return texts_.outcome_every_day;
+    case Showing::kLeapYearsOnly:
+      return texts_.outcome_leap_years;
+    case Showing::kNever:
+      return Fill(texts_.outcome_never, {NeverReason(finding)});
+    case Showing::kNoMore:
+      return Fill(texts_.outcome_no_more, {FormatDate(finding.date.day)});
+  }
+  return {};
+}
+
+std::string Messages::NeverReason(const Finding& finding) const {
+  const std::string year = Number(finding.read.year);
+  const std::string month = Number(finding.read.month);
+  const std::string day = Number(finding.read.day);
+  switch (finding.date.never_reason) {
+    case ::NeverReason::kNoSuchMonth:
+      return Fill(texts_.no_such_month, {month});
+    case ::NeverReason::kNoSuchDay:
+      return Fill(texts_.no_such_day, {day});
+    case ::NeverReason::kNoSuchDayInMonth:
+      return Fill(texts_.no_such_day_in_month, {month, day});
+    case ::NeverReason::kNotLeapYear:
+      return Fill(texts_.not_leap_year, {year});
+  }
+  return {};
+}
+
+std::string Messages::Describe(const RecordProblem& problem) const {
+  // The second line of the report the next start would show.
+  const std::string report = InOutErrorMessage(problem.error) + ".";
+  if (problem.bad_number != 0) {
+    return Fill(texts_.record_bad_number,
+                {problem.name, report, Number(problem.bad_number)});
+  }
+  return Fill(texts_.record_unreadable,
+              {problem.name, report, Number(problem.error)});
+}
+
+std::string Messages::Count(std::size_t n, const char* one,
+                            const char* many) const {
+  return n == 1 ? one : Fill(many, {Number(n)});
+}
+
+std::string Messages::Summary(const std::string& list, std::size_t lines,
+                              std::size_t reminders,
+                              std::size_t findings) const {
+  return Fill(texts_.summary,
+              {list, Count(lines, texts_.lines_one, texts_.lines_many),
+               Count(reminders, texts_.reminders_one, texts_.reminders_many),
+               Count(findings, texts_.findings_one, texts_.findings_many)});
+}
+
+std::string Messages::CannotRead(const std::string& list, int error) const {
+  const char* reason = texts_.reason_other;
+  switch (error) {
+    case 2:
+      reason = texts_.reason_no_file;
+      break;
+    case 3:
+      reason = texts_.reason_no_folder;
+      break;
+    case 4:
+      reason = texts_.reason_too_many_open;
+      break;
+    case 5:
+      reason = texts_.reason_access_denied;
+      break;
+    case 32:
+      reason = texts_.reason_in_use;
+      break;
+    case 206:
+      reason = texts_.reason_name_too_long;
+      break;
+    case 1117:
+      reason = texts_.reason_device_error;
+      break;
+    case 1921:
+      reason = texts_.reason_unresolved_name;
+      break;
+  }
+  return Fill(texts_.cannot_read, {list, reason, std::to_string(error)});
+}
+
+std::string Messages::NothingShown(const Date& day) const {
+  return Fill(texts_.nothing_shown, {FormatDate(day)});
+}
+
+std::string Messages::UsageError(const ArgumentError& error) const {
+  using Kind = ArgumentError::Kind;
+  const std::string& argument = error.argument;
+  std::string what;
+  switch (error.kind) {
+    case Kind::kUnknownOption:
+      what = Fill(texts_.unknown_option, {argument});
+      break;
+    case Kind::kMissingValue:
+      what = Fill(texts_.missing_value, {argument});
+      break;
+    case Kind::kNotADate:
+      what = Fill(texts_.not_a_date_argument, {argument});
+      break;
+    case Kind::kDaysOutOfRange:
+      what = Fill(texts_.days_out_of_range,
+                  {argument, std::to_string(kMostPreviewDays)});
+      break;
+    case Kind::kLastBeforeFirst:
+      what = Fill(texts_.last_before_first, {argument, error.other});
+      break;
+    case Kind::kFromWithoutTo:
+      what = texts_.from_without_to;
+      break;
+    case Kind::kConflicting:
+      what = texts_.conflicting;
+      break;
+    case Kind::kSecondList:
+      what = Fill(texts_.second_list, {argument});
+      break;
+  }
+  return Fill(texts_.usage_error, {what, texts_.usage});
+}
+
+const MessageTexts& TextsForLanguage(std::string_view tag) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  const bool portuguese =
+      tag.size() >= 2 && lower(tag[0]) == 'p' && lower(tag[1]) == 't' &&
+      (tag.size() == 2 ||
+       std::string_view("_-.@").find(tag[2]) != std::string_view::npos);
+  return portuguese ? PortugueseTexts() : EnglishTexts();
+}

@@ -1,0 +1,44 @@
+#ifndef DRAVONE_CHECK_MESSAGES_H_
+#define DRAVONE_CHECK_MESSAGES_H_
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+
+#include "check/arguments.h"
+#include "check/calendar.h"
+#include "check/line_findings.h"
+#include "check/message_texts.h"
+
+struct RecordProblem;
+
+// "{1}", "{2}"... of `pattern` replaced by the values, in order.
+std::string Fill(const char* pattern,
+                 std::initializer_list<std::string> values);
+
+// The checker's lines of output in one language, without their line end.
+class Messages {
+ public:
+  explicit Messages(const MessageTexts& texts) : texts_(texts) {}
+
+  // "LIST:LINE: " and what is wrong with the line.
+  std::string Describe(const std::string& list, const Finding& finding) const;
+  std::string Describe(const RecordProblem& problem) const;
+  std::string Summary(const std::string& list, std::size_t lines,
+                      std::size_t reminders, std::size_t findings) const;
+  std::string CannotRead(const std::string& list, int error) const;
+  std::string NothingShown(const Date& day) const;
+  std::string Usage() const { return texts_.usage; }
+  std::string Help() const { return texts_.help; }
+  std::string UsageError(const ArgumentError& error) const;
+
+ private:
+  std::string What(const Finding& finding) const;
+  std::string Outcome(const Finding& finding) const;
+  std::string NeverReason(const Finding& finding) const;
+  std::string Count(std::size_t n, const char* one, const char* many) const;
+
+  const MessageTexts& texts_;
+};
+
+#endif  // DRAVONE_CHECK_MESSAGES_H_

@@ -1,0 +1,39 @@
+#ifndef DRAVONE_CHECK_PREVIEW_H_
+#define DRAVONE_CHECK_PREVIEW_H_
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "check/calendar.h"
+#include "check/check_context.h"
+#include "platform/files.h"
+#include "reminders/reminder_line.h"
+
+// A line of the list that some day of a preview shows.
+struct DueLine {
+  std::size_t line = 0;
+  // The date fields as the program cut them; no text.
+  Reminder fields;
+  // The reminder text, whole, as the program hands it to the alert.
+  std::string text;
+};
+
+// The lines the program shows on at least one day from `first` to `last`,
+// in list order; each text is held whole only for such a line. 0, or the
+// error number that stopped the reading.
+int CollectDueLines(platform::Files& files, const std::string& list,
+                    const Date& first, const Date& last,
+                    std::vector<DueLine>* due);
+
+// Those of the lines that `day` shows, in list order.
+std::vector<const DueLine*> ShownOn(const std::vector<DueLine>& lines,
+                                    const Date& day);
+
+// Prints, for each day from `first` to `last`, the reminders the program
+// shows that day with their line numbers, each text as the box shows it;
+// gives the exit code.
+int PrintPreview(const CheckContext& context, const std::string& list,
+                 const Date& first, const Date& last);
+
+#endif  // DRAVONE_CHECK_PREVIEW_H_

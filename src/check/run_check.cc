@@ -1,0 +1,50 @@
+#include "check/run_check.h"
+
+#include <variant>
+
+#include "check/arguments.h"
+#include "check/check_context.h"
+#include "check/list_check.h"
+#include "check/preview.h"
+
+namespace {
+
+Date Today(platform::Clock& clock) {
+  const platform::ClockReading now = clock.ReadClock();
+  return Date{now.year, now.month, now.day};
+}
+
+// The day `count` - 1 days after `first`.
+Date LastOfDays(const Date& first, int count) {
+  Date day = first;
+  for (int i = 1; i < count; ++i) day = NextDay(day);
+  return day;
+}
+
+}  // namespace
+
+int RunCheck(const std::vector<std::string>& arguments,
+             const CheckPlatform& os) {
+  const Messages messages(TextsForLanguage(os.language.MessagesLanguage()));
+  const auto parsed = ParseArguments(arguments);
+  if (const auto* error = std::get_if<ArgumentError>(&parsed)) {
+    os.err.Write(messages.UsageError(*error) + "\n");
+    return kCannotCheck;
+  }
+  const CheckRequest& request = std::get<CheckRequest>(parsed);
+  const CheckContext context{os.files, os.out, os.err, messages,
+                             Today(os.clock)};
+  switch (request.mode) {
+    case CheckRequest::Mode::kHelp:
+      os.out.Write(messages.Usage() + "\n" + messages.Help());
+      return kNothingToReport;
+    case CheckRequest::Mode::kPreview:
+      return PrintPreview(context, request.list, request.first, request.last);
+    case CheckRequest::Mode::kPreviewFromToday:
+      return PrintPreview(context, request.list, context.today,
+                          LastOfDays(context.today, request.days));
+    case CheckRequest::Mode::kCheck:
+      break;
+  }
+  return CheckList(context, request.list);
+}

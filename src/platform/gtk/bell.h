@@ -1,0 +1,29 @@
+#ifndef DRAVONE_PLATFORM_GTK_BELL_H_
+#define DRAVONE_PLATFORM_GTK_BELL_H_
+
+#include <gdk/gdk.h>
+
+#include "platform/gtk/theme_bell.h"
+
+namespace platform::gtk {
+
+// A beep on a GTK display. X11 and the Wayland desktops that speak GTK's
+// shell protocol ring the desktop's own bell, a sound or the visual bell a
+// deaf user chose; other Wayland compositors drop it, so there the sound
+// theme's bell plays instead.
+class Bell {
+ public:
+  explicit Bell(GdkDisplay* display);
+
+  // Returns at once.
+  void Ring();
+
+ private:
+  GdkDisplay* display_;
+  bool display_rings_;
+  ThemeBell theme_bell_;
+};
+
+}  // namespace platform::gtk
+
+#endif  // DRAVONE_PLATFORM_GTK_BELL_H_

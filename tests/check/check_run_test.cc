@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "check/run_check.h"
+#include "support/clock_readings.h"
+#include "support/faulty_files.h"
+#include "support/scripted_platform.h"
+#include "support/temp_directory.h"
+#include "textio/text_file.h"
+
+namespace {
+
+using namespace testing_support;
+
+class RecordedOutput : public platform::TextOutput {
+ public:
+  void Write(std::string_view utf8) override { text.append(utf8); }
+  std::string text;
+};
+
+class FixedLanguage : public platform::Language {
+ public:
+  std::string MessagesLanguage() override { return tag; }
+  std::string tag = "C";
+};
+
+// Whole runs of the checker in the test process, on real files in a fresh
+// folder, on 2026-03-01.
+class CheckRunTest : public ::testing::Test {
+ protected:
+  CheckRunTest() : clock_(log_) { clock_.Set(At(2026, 3, 1, 10, 0, 0)); }
+
+  int Check(const std::vector<std::string>& arguments) {
+    out_.text.clear();
+    err_.text.clear();
+    return RunCheck(arguments, {files_, clock_, language_, out_, err_});
+  }
+
+  TempDirectory directory_;
+  EventLog log_;
+  FaultyFiles files_;
+  ScriptedClock clock_;
+  FixedLanguage language_;
+  RecordedOutput out_;
+  RecordedOutput err_;
+};
+
+TEST_F(CheckRunTest, ReadsTheListAsTheProgramDoes) {
+  // A UTF-8 byte-order mark is passed over, and a lone LF, a lone CR and
+  // CR LF each end a line.
+  WriteBytes("dravone.txt",
+             "\xEF\xBB\xBF"
+             "2026-05-17 a\n0000-00-00 b\r2026-5-17 c\r\n"
+             "\r\n0000-13-01 d");
+  EXPECT_EQ(Check({}), 1);
+  EXPECT_EQ(out_.text,
+            "dravone.txt:3: date \"2026-5-17\" is read as 2026-05-07; text "
+            "\"\"\n"
+            "dravone.txt:5: never shown: there is no month 13\n"
+            "dravone.txt: 5 lines read, 3 reminders, 2 findings\n");
+  EXPECT_EQ(err_.text, "");
+
+  WriteBytes("dravone.txt", "0000-00-00 Bom dia\r\n2026-12-25 Natal\r\n");
+  EXPECT_EQ(Check({}), 0);
+  EXPECT_EQ(out_.text, "dravone.txt: 2 lines read, 2 reminders, 0 findings\n");
+}
+
+TEST_F(CheckRunTest, CountsTheLinesAnEndMarkerHides) {
+  struct {
+    std::string list;
+    std::string expected;
+  } const cases[] = {
+      {"0000-00-00 a\r\n", ""},
+      {"0000-00-00 a\r\n\x1A", ""},
+      {"0000-00-00 a\r\n\x1A\r\n\r\n", ""},
+      {"0000-00-00 a\x1A tail\r\n0000-00-00 b\r\n\r\n0000-00-00 c",
+       "dravone.txt:1: byte 26 ends the list here: the 3 lines after it are "
+       "never read\n"},
+      {"0000-00-00 a\r\n\x1A"
+       "0000-00-00 b\x1A\x1A\r\n",
+       "dravone.txt:2: byte 26 ends the list here: the line after it is "
+       "never read\n"},
+      {"\x1A"
+       "0000-00-00 b",
+       "dravone.txt:1: byte 26 ends the list here: the line after it is "
+       "never read\n"},
+  };
+  for (const auto& c : cases) {
+    WriteBytes("dravone.txt", c.list);
+    Check({});
+    const std::string findings =
+        out_.text.substr(0, out_.text.rfind("dravone.txt: "));
+    EXPECT_EQ(findings, c.expected) << testing::PrintToString(c.list);
+  }
+}
+
+TEST_F(CheckRunTest, HugeLinesAreReadInPieces) {
+  const std::string text(3 * kTextReadBlockSize + 5, 'x');
+  WriteBytes("dravone.txt", "0000-00-00 " + text + "&\r\n2020-01-01 y\r\n" +
+                                "0000-00-00 " + text + "\x81" + "\r\n");
+  EXPECT_EQ(Check({}), 1);
+  EXPECT_EQ(out_.text,
+            "dravone.txt:1: a single \"&\" is hidden and underlines the next "
+            "character (write \"&&\" for \"&\"): the box shows \"" +
+                std::string(60, 'x') +
+                "...\"\n"
+                "dravone.txt:2: never shown again: its last day, 2020-01-01, "
+                "is past\n"
+                "dravone.txt:3: byte 0x81 is neither UTF-8 nor Windows-1252: "
+                "the box shows \"" +
+                std::string(60, 'x') +
+                "...\"\n"
+                "dravone.txt: 3 lines read, 2 reminders, 3 findings\n");
+}
+
+TEST_F(CheckRunTest, ALastRunRecordThatStopsTheNextStart) {
+  struct {
+    std::string record;
+    std::string expected;
+  } const cases[] = {
+      {"2026 2 28 9 5 3 7\r\n", ""},
+      {"", ""},
+      {"2026 2 28\r\n", ""},
+      {"2026 2 28 9 5 3 7 then anything\r\nmore", ""},
+      {"+7 007 $1F 65537 -0 0 0", ""},
+      {"abc def",
+       "sub/dravone.tim: number 1 is not a valid number (letters, or out of "
+       "range): the next start will end in the error report \"Invalid "
+       "numeric input.\" instead of showing any reminder; deleting "
+       "sub/dravone.tim clears it\n"},
+      {"2026-02-28 10:00", "sub/dravone.tim: number 1 "},
+      {"2026 2 28 2147483648", "sub/dravone.tim: number 4 "},
+      {"-2147483648", "sub/dravone.tim: number 1 "},
+  };
+  std::filesystem::create_directory("sub");
+  WriteBytes("sub/dravone.txt", "0000-00-00 a\r\n");
+  for (const auto& c : cases) {
+    WriteBytes("sub/dravone.tim", c.record);
+    EXPECT_EQ(Check({"sub/dravone.txt"}), c.expected.empty() ? 0 : 1)
+        << c.record;
+    const std::string findings =
+        out_.text.substr(0, out_.text.rfind("sub/dravone.txt: "));
+    EXPECT_EQ(findings.substr(0, c.expected.size()), c.expected) << c.record;
+    EXPECT_EQ(findings.empty(), c.expected.empty()) << c.record;
+    EXPECT_EQ(ReadBytes("sub/dravone.tim"), c.record) << "left as it was";
+  }
+  // A record the start cannot open even to probe counts as absent.
+  std::filesystem::remove("sub/dravone.tim");
+  std::filesystem::create_directory("sub/dravone.tim");
+  EXPECT_EQ(Check({"sub/dravone.txt"}), 0);
+}
+
+TEST_F(CheckRunTest, ARecordThatCannotBeRead) {
+  WriteBytes("dravone.txt", "0000-00-00 a\r\n");
+  WriteBytes("dravone.tim", "2026 2 28\r\n");
+  // The list's open and reads come first: the record's read is the third.
+  files_.FailFileCall(FileCall::kRead, 3, 1117);
+  EXPECT_EQ(Check({}), 1);
+  EXPECT_EQ(out_.text,
+            "dravone.tim: cannot be read (error 1117): the next start will end "
+            "in the error report \"I/O error 1117.\" instead of showing any "
+            "reminder; deleting dravone.tim clears it\n"
+            "dravone.txt: 1 line read, 1 reminder, 1 finding\n");
+}
+
+TEST_F(CheckRunTest, AListThatCannotBeRead) {
+  EXPECT_EQ(Check({}), 2);
+  EXPECT_EQ(err_.text,
+            "dravone-check: dravone.txt: cannot read the list: no such file "
+            "(error 2)\n");
+  EXPECT_EQ(out_.text, "");
+
+  std::filesystem::create_directory("folder");
+  EXPECT_EQ(Check({"folder"}), 2);
+  EXPECT_EQ(
+      err_.text,
+      "dravone-check: folder: cannot read the list: access denied, or not "
+      "an ordinary file (a folder, a FIFO or a device) (error 5)\n");
+
+  EXPECT_EQ(Check({"--on", "2026-03-01", "missing/list.txt"}), 2);
+  EXPECT_EQ(
+      err_.text,
+      "dravone-check: missing/list.txt: cannot read the list: a folder in "
+      "its name does not exist (error 3)\n");
+
+  // A read that fails past the first block: what was read is reported, and
+  // the failure ends the check.
+  WriteBytes("dravone.txt",
+             "0000-13-01 a\r\n" + std::string(kTextReadBlockSize, 'x'));
+  files_.FailFileCall(FileCall::kRead, 2, 1117);
+  EXPECT_EQ(Check({}), 2);
+  EXPECT_EQ(out_.text, "dravone.txt:1: never shown: there is no month 13\n");
+  EXPECT_EQ(err_.text,
+            "dravone-check: dravone.txt: cannot read the list: the device "
+            "failed to read it (error 1117)\n");
+}
+
+TEST_F(CheckRunTest, ListsWhatEachDayShows) {
+  WriteBytes("lista.txt",
+             "0000-00-00 Todos & cada um\r\n2026-03-02 Segunda \xE0 tarde\r\n"
+             "2026-3-2 x\r\n0000-03-04 Anos da Ana\r\n");
+  EXPECT_EQ(Check({"lista.txt", "--from", "2026-03-01", "--to", "2026-03-04"}),
+            0);
+  EXPECT_EQ(out_.text,
+            "2026-03-01:\n"
+            "  lista.txt:1: Todos  cada um\n"
+            "  lista.txt:3: \n"
+            "2026-03-02:\n"
+            "  lista.txt:1: Todos  cada um\n"
+            "  lista.txt:2: Segunda \xC3\xA0 tarde\n"
+            "  lista.txt:3: \n"
+            "2026-03-03:\n"
+            "  lista.txt:1: Todos  cada um\n"
+            "  lista.txt:3: \n"
+            "2026-03-04:\n"
+            "  lista.txt:1: Todos  cada um\n"
+            "  lista.txt:3: \n"
+            "  lista.txt:4: Anos da Ana\n");
+
+  WriteBytes("dravone.txt", "2026-03-03 x\r\n");
+  EXPECT_EQ(Check({"--days", "3"}), 0);
+  EXPECT_EQ(out_.text,
+            "2026-03-01: nothing shown\n2026-03-02: nothing shown\n"
+            "2026-03-03:\n  dravone.txt:1: x\n");
+}
+
+TEST_F(CheckRunTest, SpeaksTheUsersLanguage) {
+  language_.tag = "pt_PT.UTF-8";
+  WriteBytes("dravone.txt", "0000-13-01 a\r\n");
+  EXPECT_EQ(Check({}), 1);
+  EXPECT_EQ(out_.text,
+            "dravone.txt:1: nunca \xC3\xA9 mostrada: n\xC3\xA3o h\xC3\xA1 "
+            "m\xC3\xAAs 13\n"
+            "dravone.txt: 1 linha lida, 0 lembretes, 1 problema\n");
+  EXPECT_EQ(Check({"--on", "amanh\xC3\xA3"}), 2);
+  EXPECT_EQ(err_.text,
+            "dravone-check: \"amanh\xC3\xA3\" n\xC3\xA3o \xC3\xA9 uma data "
+            "(AAAA-MM-DD); uso: dravone-check [FICHEIRO] [--on DATA | --from "
+            "DATA --to DATA | --days N]\n");
+  EXPECT_EQ(out_.text, "");
+}
+
+}  // namespace

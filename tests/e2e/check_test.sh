@@ -1,0 +1,155 @@
+#!/bin/bash
+# The real dravone-check: its report on a list with one line of each
+# finding, in English and Portuguese; its days agreeing with what the real
+# program shows on them; wrong arguments; and files it cannot read, each in
+# bounded memory.
+. "$(dirname "$0")/lib.sh"
+CHECK=${DRAVONE_CHECK:?set DRAVONE_CHECK to the checker under test}
+here=$(cd "$(dirname "$0")" && pwd)
+fixtures=$here/../check
+
+# check DATE [ARG...]: runs the checker on a frozen clock, in the locale
+# $lang when set; sets $output, $errors and $status.
+check() {
+  local date=$1
+  shift
+  output=$(env ${lang:+LC_ALL=$lang} faketime -f "$date 10:00:00" "$CHECK" "$@" \
+    </dev/null 2>"$scratch/errors")
+  status=$?
+  errors=$(cat "$scratch/errors")
+}
+
+mkdir fixture && sh "$fixtures/make_fixture.sh" fixture
+cd fixture && check 2026-03-01; cd "$scratch" || exit 1
+expect "fixture status" "$status" 1
+expect "fixture report" "$output" "$(cat "$fixtures/expected_en.txt")"
+expect "fixture errors" "$errors" ""
+cd fixture && lang=pt_PT.UTF-8 check 2026-03-01; cd "$scratch" || exit 1
+expect "fixture report in Portuguese" "$output" "$(cat "$fixtures/expected_pt.txt")"
+check 2026-03-01 fixture/dravone.txt
+expect "fixture by path" "$output" \
+  "$(sed 's|dravone\.t|fixture/dravone.t|g' "$fixtures/expected_en.txt")"
+expect "the checker changes no file" \
+  "$(cat fixture/dravone.tim)" "$(printf '2026 2 28 abc 0 0 0\r')"
+
+example=$here/../../examples/dravone.txt
+check 2026-03-01 "$example"
+expect "example status" "$status" 0
+expect "example report" "$output" "$(
+  sed "s|^dravone.txt|$example|" "$fixtures/expected_example.txt")"
+
+# What the checker lists for a day is what the program shows that day.
+shown_by_program() {
+  (cd "$2" && faketime -f "$1 08:00:00" "$DRAVONE" n </dev/null |
+    tr -d '\a' | awk '
+      /^\[dravone\]$/ { getline; getline; getline; text = 1; next }
+      text { print; text = 0 }')
+}
+listed_by_checker() {
+  (cd "$2" && faketime -f "$1 08:00:00" "$CHECK" --on "$1" </dev/null |
+    sed -n 's/^  dravone\.txt:[0-9]*: //p')
+}
+mkdir example && cp "$example" example/
+for day in 2026-12-24 2027-03-15 2027-05-17 2026-07-14 2026-01-01; do
+  expect "example on $day" "$(listed_by_checker "$day" example)" \
+    "$(shown_by_program "$day" example)"
+done
+# (Not the days of the NUL byte and of 0x81: the program writes them raw.)
+for day in 2026-06-10 2026-12-25 2028-02-29; do
+  rm -f fixture/dravone.tim
+  expect "fixture on $day" "$(listed_by_checker "$day" fixture)" \
+    "$(shown_by_program "$day" fixture)"
+done
+
+cd example && check 2027-05-15 --days 3; cd "$scratch" || exit 1
+expect "days from today" "$output" "$(printf '%s\n' \
+  '2027-05-15:' \
+  '  dravone.txt:1: Bom dia! Este lembrete aparece todos os dias.' \
+  '  dravone.txt:8: Cópia de segurança dos ficheiros' \
+  '2027-05-16:' \
+  '  dravone.txt:1: Bom dia! Este lembrete aparece todos os dias.' \
+  '2027-05-17:' \
+  '  dravone.txt:1: Bom dia! Este lembrete aparece todos os dias.' \
+  '  dravone.txt:11: Revisão do automóvel')"
+expect "days status" "$status" 0
+printf '2026-06-01 x\r\n' >one.txt
+check 2026-03-01 one.txt --from 2026-05-31 --to 2026-06-02
+expect "from and to" "$output" "$(printf '%s\n' '2026-05-31: nothing shown' \
+  '2026-06-01:' '  one.txt:1: x' '2026-06-02: nothing shown')"
+
+# Wrong arguments: one line, status 2.
+usage='usage: dravone-check [FILE] [--on DATE | --from DATE --to DATE | --days N]'
+for wrong in '--on 2026-02-30' '--days 0' '--days 3661' '--colour' \
+  '--from 2026-01-02 --to 2026-01-01' '--on'; do
+  # shellcheck disable=SC2086
+  check 2026-03-01 $wrong
+  expect "$wrong status" "$status" 2
+  expect "$wrong output" "$output" ""
+  expect "$wrong one line" "$(printf '%s\n' "$errors" | wc -l)" 1
+  expect "$wrong usage" "${errors##*; }" "$usage"
+done
+
+# Files the program cannot read as its list: status 2 and the reason, in
+# flat memory, never a hang.
+flat_kib=16384
+hostile() {
+  local name=$1
+  shift
+  (cd hostile && timeout 120 /usr/bin/time -f %M -o ../peak \
+    faketime -f '2026-03-01 10:00:00' "$@" "$CHECK" </dev/null \
+    >../out 2>../err)
+  status=$?
+  [ "$status" -eq 124 ] && expect "$name ends" hung ended
+  peak_kib=$(tail -n 1 peak)
+  echo "$name: peak $peak_kib KiB"
+  [ "$peak_kib" -lt "$flat_kib" ] || expect "$name memory (KiB)" "$peak_kib" "<$flat_kib"
+}
+cannot_read() {
+  expect "$1 status" "$status" 2
+  expect "$1 message" "$(cat err)" \
+    "dravone-check: dravone.txt: cannot read the list: $2"
+  expect "$1 output" "$(cat out)" ""
+}
+denied='access denied, or not an ordinary file (a folder, a FIFO or a device) (error 5)'
+for kind in missing fifo loop folder unreadable; do
+  rm -rf hostile && mkdir hostile
+  as=()
+  case $kind in
+    fifo) mkfifo hostile/dravone.txt ;;
+    loop) ln -s dravone.txt hostile/dravone.txt ;;
+    folder) mkdir hostile/dravone.txt ;;
+    unreadable)
+      printf '0000-00-00 x\r\n' >hostile/dravone.txt
+      chmod 600 hostile/dravone.txt
+      chmod 755 hostile
+      as=(setpriv --reuid=nobody --regid=nogroup --clear-groups) ;;
+  esac
+  hostile "$kind" "${as[@]}"
+  case $kind in
+    missing) cannot_read "$kind" 'no such file (error 2)' ;;
+    loop) cannot_read "$kind" \
+      'the system cannot resolve its name (a loop of symbolic links?) (error 1921)' ;;
+    *) cannot_read "$kind" "$denied" ;;
+  esac
+done
+
+# Lists the program survives: findings, in flat memory however long the
+# line.
+rm -rf hostile && mkdir hostile
+head -c 50M /dev/zero >hostile/dravone.txt
+hostile nul
+expect "nul status" "$status" 1
+expect "nul report" "$(cat out)" "$(printf '%s\n' \
+  'dravone.txt:1: shown every day: "^@^@^@^@^@^@^@^@^@^@" is not a date, it is read as 0000-00-00; text "^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@..."' \
+  "dravone.txt:1: $((50 * 1024 * 1024 - 11)) NUL bytes (byte 0) in the text: a desktop box shows the text only up to the first" \
+  'dravone.txt: 1 line read, 1 reminder, 2 findings')"
+rm -rf hostile && mkdir hostile
+{ printf '2020-01-01 '; head -c 100M /dev/zero | tr '\0' x; printf '\r\n0000-00-00 ok\r\n'; } \
+  >hostile/dravone.txt
+hostile long-line
+expect "long line status" "$status" 1
+expect "long line report" "$(cat out)" "$(printf '%s\n' \
+  'dravone.txt:1: never shown again: its last day, 2020-01-01, is past' \
+  'dravone.txt: 2 lines read, 1 reminder, 1 finding')"
+
+finish
