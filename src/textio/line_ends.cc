@@ -10,14 +10,6 @@ namespace line_ends_internal {
 
 namespace {
 
-// The marks of 64 bytes from their CRs, LFs and bytes 26, one bit a byte;
-// `lf_after` tells whether the byte after them is an LF.
-inline std::uint64_t EndsOf64(std::uint64_t cr, std::uint64_t lf,
-                              std::uint64_t end_marker, bool lf_after) {
-  const std::uint64_t lf_next = lf >> 1 | std::uint64_t{lf_after} << 63;
-  return lf | end_marker | (cr & ~lf_next);
-}
-
 // Keeps the marks of the block's bytes only, marks a CR at its end, and
 // marks the end itself.
 void MarkEnd(const char* block, std::size_t length, std::uint64_t* words) {
@@ -29,17 +21,42 @@ void MarkEnd(const char* block, std::size_t length, std::uint64_t* words) {
   }
 }
 
+// Each byte is looked at with the one after it, loaded one byte further
+// on: an LF, a 26, or a CR before anything but an LF ends a line end.
 #if defined(__x86_64__)
-// Bit i set where byte i of the 16 equals `value`.
-unsigned Equal16(__m128i bytes, char value) {
-  return static_cast<unsigned>(
-      _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(value))));
+std::uint64_t Ends16(const char* p) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i ends = _mm_or_si128(
+      _mm_or_si128(_mm_cmpeq_epi8(bytes, lf),
+                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8(26))),
+      _mm_andnot_si128(_mm_cmpeq_epi8(next, lf),
+                       _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
+  return static_cast<unsigned>(_mm_movemask_epi8(ends));
 }
 
-__attribute__((target("avx2"))) std::uint64_t Equal32(__m256i bytes,
-                                                      char value) {
-  return static_cast<std::uint32_t>(
-      _mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(value))));
+__attribute__((target("avx2"))) std::uint64_t Ends32(const char* p) {
+  const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i next =
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+  const __m256i lf = _mm256_set1_epi8('\n');
+  const __m256i ends = _mm256_or_si256(
+      _mm256_or_si256(_mm256_cmpeq_epi8(bytes, lf),
+                      _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(26))),
+      _mm256_andnot_si256(_mm256_cmpeq_epi8(next, lf),
+                          _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r'))));
+  return static_cast<std::uint32_t>(_mm256_movemask_epi8(ends));
+}
+#else
+std::uint64_t Ends64(const char* p) {
+  std::uint64_t bits = 0;
+  for (int i = 0; i < 64; ++i) {
+    const bool end =
+        p[i] == '\n' || p[i] == 26 || (p[i] == '\r' && p[i + 1] != '\n');
+    bits |= std::uint64_t{end} << i;
+  }
+  return bits;
 }
 #endif
 
@@ -51,23 +68,12 @@ void MarkWithBaseline(const char* block, std::size_t length,
   // byte after each chunk.
   for (std::size_t word = 0; word < LineEndWords(length); ++word) {
     const char* p = block + 64 * word;
-    std::uint64_t cr = 0, lf = 0, end_marker = 0;
 #if defined(__x86_64__)
-    for (int i = 0; i < 64; i += 16) {
-      const __m128i bytes =
-          _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-      cr |= std::uint64_t{Equal16(bytes, '\r')} << i;
-      lf |= std::uint64_t{Equal16(bytes, '\n')} << i;
-      end_marker |= std::uint64_t{Equal16(bytes, 26)} << i;
-    }
+    words[word] = Ends16(p) | Ends16(p + 16) << 16 | Ends16(p + 32) << 32 |
+                  Ends16(p + 48) << 48;
 #else
-    for (int i = 0; i < 64; ++i) {
-      cr |= std::uint64_t{p[i] == '\r'} << i;
-      lf |= std::uint64_t{p[i] == '\n'} << i;
-      end_marker |= std::uint64_t{p[i] == 26} << i;
-    }
+    words[word] = Ends64(p);
 #endif
-    words[word] = EndsOf64(cr, lf, end_marker, p[64] == '\n');
   }
   MarkEnd(block, length, words);
 }
@@ -78,13 +84,7 @@ __attribute__((target("avx2"))) void MarkWithAvx2(const char* block,
                                                   std::uint64_t* words) {
   for (std::size_t word = 0; word < LineEndWords(length); ++word) {
     const char* p = block + 64 * word;
-    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    const __m256i high =
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-    words[word] =
-        EndsOf64(Equal32(low, '\r') | Equal32(high, '\r') << 32,
-                 Equal32(low, '\n') | Equal32(high, '\n') << 32,
-                 Equal32(low, 26) | Equal32(high, 26) << 32, p[64] == '\n');
+    words[word] = Ends32(p) | Ends32(p + 32) << 32;
   }
   MarkEnd(block, length, words);
 }
