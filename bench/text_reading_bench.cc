@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "memory_files.h"
 #include "reminders/reminder_list.h"
 #include "run/run.h"
 #include "textio/io_error.h"
-#include "textio/line_scan.h"
+#include "textio/line_ends.h"
 #include "textio/text_file.h"
 
 namespace {
@@ -26,22 +28,25 @@ void CountLines(benchmark::State& state, std::size_t bytes, int lines) {
                          benchmark::Counter::kIsRate);
 }
 
-// The search for line stops alone, as the reading does it: from each
-// line's start, the list being one block.
-void BM_FindLineStopInBlock(benchmark::State& state) {
+// The marking of line ends alone, a read block at a time, and the search
+// of each line's end in the marks.
+void BM_MarkLineEnds(benchmark::State& state) {
   const std::string list = NoMatchList(kListLines);
+  std::string padded = list + std::string(kLineEndOverread, '\0');
+  std::vector<std::uint64_t> ends(LineEndWords(kTextReadBlockSize));
   for (auto _ : state) {
-    LineStopWindow window;
-    for (std::size_t from = 0; from < list.size();) {
-      const std::size_t stop =
-          FindLineStopInBlock(list.data(), list.size(), from, window);
-      from = stop + 2;  // CR LF
+    for (std::size_t at = 0; at < list.size(); at += kTextReadBlockSize) {
+      const std::size_t length = std::min(list.size() - at, kTextReadBlockSize);
+      MarkLineEnds(padded.data() + at, length, ends.data());
+      for (std::size_t from = 0; from < length;) {
+        from = NextLineEnd(ends.data(), from) + 1;
+      }
     }
-    benchmark::DoNotOptimize(window);
+    benchmark::DoNotOptimize(ends.data());
   }
   CountLines(state, list.size(), kListLines);
 }
-BENCHMARK(BM_FindLineStopInBlock);
+BENCHMARK(BM_MarkLineEnds);
 
 // Lines as the reminder list reads them, through the file layer.
 void BM_ReadTextLineAndSkipLineEnd(benchmark::State& state) {

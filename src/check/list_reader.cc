@@ -12,7 +12,7 @@ ListReader::~ListReader() {
 int ListReader::Open(const std::string& name) {
   OpenForReading(file_, name);
   const int error = TakeIoError();
-  if (error == 0) SkipByteOrderMark(file_);
+  if (error == 0) ReadByByteOrderMark(file_);
   return error;
 }
 

@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::size_t kMonthFieldStart = 5;
 constexpr std::size_t kDayFieldStart = 8;
-constexpr std::size_t kPatternLength = 10;
 
 // The field's characters are converted whether or not they make a valid
 // integer; the line's end ends the field; the low 16 bits count.

@@ -6,9 +6,12 @@
 #include <string>
 #include <string_view>
 
-// The date pattern (characters 1 to 10) and the blank after it (never looked
-// at): the text starts after them, so a line's first 11 characters are all
-// it takes to know whether it is due.
+// The date pattern "AAAA-MM-DD", characters 1 to 10.
+constexpr std::size_t kPatternLength = 10;
+
+// The date pattern and the blank after it (never looked at): the text
+// starts after them, so a line's first 11 characters are all it takes to
+// know whether it is due.
 constexpr std::size_t kPatternAndBlankLength = 11;
 
 // One line of the reminder list, cut at fixed positions: "AAAA-MM-DD text".

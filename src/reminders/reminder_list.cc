@@ -3,9 +3,11 @@
 #include <string>
 
 #include "reminders/alert.h"
+#include "reminders/day_pattern.h"
 #include "reminders/reminder_line.h"
 #include "run/message_box.h"
 #include "textio/io_error.h"
+#include "textio/pass_over_lines.h"
 #include "textio/text_file.h"
 
 const char kUsageMessage[] =
@@ -39,11 +41,20 @@ void OpenReminderList(Run& run) {
 void RunReminders(Run& run) {
   OpenReminderList(run);
   TextFile& list = run.DataFile();
-  // Editors that save "UTF-8 with BOM" put it before the first date.
-  SkipByteOrderMark(list);
+  // Editors that save "UTF-8 with BOM" put it before the first date;
+  // Windows tools that save "Unicode" write UTF-16.
+  ReadByByteOrderMark(list);
   const platform::ClockReading& today = run.StartTime();
+  const DayPattern day(today.year, today.month, today.day);
+  const auto ruled_out = [&day](const char* head) {
+    return day.RulesOut(head);
+  };
   std::string gathered;
   for (;;) {
+    // Most lines are not due and say so in their first bytes: they are
+    // passed over where they lie, the others go line by line below. No
+    // check is skipped that could fail: passing over reads nothing.
+    PassOverLines(list, kPatternLength, ruled_out);
     const bool at_end = AtEndOfFile(list);
     CheckIo();
     if (at_end) break;

@@ -33,7 +33,13 @@ TextFileState StateOf(const TextFile& file) { return file.insides().state; }
 void OpenForReading(TextFile& text_file, const std::string& name) {
   if (!Reopen(text_file, name, &platform::Files::OpenForReading)) return;
   TextFileInsides& file = text_file.insides();
-  if (!file.block) file.block.reset(new char[kTextReadBlockSize]);
+  if (!file.block) {
+    file.block.reset(
+        new char[TextFileInsides::kBlockCapacity + kLineEndOverread]);
+    file.line_ends.reset(
+        new std::uint64_t[LineEndWords(TextFileInsides::kBlockCapacity)]);
+  }
+  file.utf16.reset();
   file.state = TextFileState::kReading;
   file.block_position = 0;
   file.block_length = 0;

@@ -62,6 +62,14 @@ void SkipLineEnd(TextFile& file);
 bool AtEndOfFile(TextFile& file);
 // Passes over a UTF-8 byte-order mark at the very start of the file.
 void SkipByteOrderMark(TextFile& file);
+// Reads the file by the byte-order mark it starts with, if any. Call it
+// right after OpenForReading. After UTF-16's, FF FE (little-endian) or
+// FE FF (big-endian), the rest of the file is read as UTF-16 and given as
+// UTF-8, a block at a time, so every other operation reads the converted
+// text; UTF-8's is then passed over as SkipByteOrderMark does. A file
+// without a mark reads byte for byte. The mark is looked for in the first
+// block read, which a file on disk gives whole.
+void ReadByByteOrderMark(TextFile& file);
 // When a byte 26 ended the reading, passes over it so what follows can be
 // read, and gives true; false at the true end of the file, after a failed
 // read, and on a file not open for reading. For the list checker, which

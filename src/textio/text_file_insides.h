@@ -1,11 +1,14 @@
 #ifndef DRAVONE_TEXTIO_TEXT_FILE_INSIDES_H_
 #define DRAVONE_TEXTIO_TEXT_FILE_INSIDES_H_
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "textio/line_scan.h"
+#include "textio/line_ends.h"
 #include "textio/text_file.h"
+#include "textio/utf16_to_utf8.h"
 
 // What the text-file layer keeps of one file object; no caller of the
 // layer sees it.
@@ -14,6 +17,10 @@
 constexpr int kEndMarker = 26;
 
 struct TextFile::Insides {
+  // A block of UTF-16 grows as it is turned into UTF-8.
+  static constexpr std::size_t kBlockCapacity =
+      Utf16ToUtf8::MaxOutput(kTextReadBlockSize) +
+      Utf16ToUtf8::kMaxFinishOutput;
   static constexpr std::size_t kWriteBufferSize = 128;
 
   explicit Insides(platform::Files& raw_files) : files(raw_files) {}
@@ -23,13 +30,17 @@ struct TextFile::Insides {
   std::string name;
   platform::FileHandle handle = 0;
 
-  // Reading: the block read last and the position in it.
+  // Reading: the block read last, its line ends and the position in it.
+  // The block's buffers are kBlockCapacity long, and kLineEndOverread more.
   std::unique_ptr<char[]> block;
+  std::unique_ptr<std::uint64_t[]> line_ends;
   std::size_t block_position = 0;
   std::size_t block_length = 0;
   bool in_first_block = false;
   bool end_of_file_met = false;
-  LineStopWindow stop_window;
+  // Reading UTF-16: the converter and the bytes read for it.
+  std::optional<Utf16ToUtf8> utf16;
+  std::unique_ptr<char[]> utf16_bytes;
 
   // Writing: bytes waiting to be written.
   char waiting[kWriteBufferSize];

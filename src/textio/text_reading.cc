@@ -3,7 +3,8 @@
 
 #include "textio/convert_integer.h"
 #include "textio/io_error.h"
-#include "textio/line_scan.h"
+#include "textio/line_ends.h"
+#include "textio/pass_over_lines.h"
 #include "textio/text_file_insides.h"
 
 namespace {
@@ -11,6 +12,34 @@ namespace {
 constexpr char kCr = 13;
 constexpr char kLf = 10;
 constexpr std::size_t kMaxTokenLength = 32;
+
+// Makes the `length` bytes at the start of the block buffer the block to
+// read. The bytes the marking reads past them are set, so that what it
+// reads there is known.
+void TakeNewBlock(TextFileInsides& file, std::size_t length) {
+  std::memset(file.block.get() + length, 0, kLineEndOverread);
+  file.block_position = 0;
+  file.block_length = length;
+  MarkLineEnds(file.block.get(), length, file.line_ends.get());
+}
+
+// Reads UTF-16 bytes and turns them into the next block of UTF-8; `*got`
+// is 0 at the end of the file. Reads again while what was read gives no
+// whole character yet.
+int ReadUtf16Block(TextFileInsides& file, std::size_t* got) {
+  for (;;) {
+    std::size_t read = 0;
+    const int error = file.files.Read(file.handle, file.utf16_bytes.get(),
+                                      kTextReadBlockSize, &read);
+    if (error != 0) return error;
+    if (read == 0) {
+      *got = file.utf16->Finish(file.block.get());
+      return 0;
+    }
+    *got = file.utf16->Convert(file.utf16_bytes.get(), read, file.block.get());
+    if (*got != 0) return 0;
+  }
+}
 
 // Reads the next block once the block is used up; false at the end marker.
 bool ReadNextBlock(TextFileInsides& file) {
@@ -20,10 +49,9 @@ bool ReadNextBlock(TextFileInsides& file) {
   }
   if (file.end_of_file_met) return false;
   std::size_t got = 0;
-  // The block's bytes change: their line stops are no longer known.
-  file.stop_window = LineStopWindow{};
-  const int error =
-      file.files.Read(file.handle, file.block.get(), kTextReadBlockSize, &got);
+  const int error = file.utf16 ? ReadUtf16Block(file, &got)
+                               : file.files.Read(file.handle, file.block.get(),
+                                                 kTextReadBlockSize, &got);
   if (error != 0) {
     StoreIoError(error);
     return false;
@@ -33,9 +61,14 @@ bool ReadNextBlock(TextFileInsides& file) {
     return false;
   }
   file.in_first_block = file.block_length == 0;
-  file.block_position = 0;
-  file.block_length = got;
+  TakeNewBlock(file, got);
   return true;
+}
+
+// The first line stop at or after the position, or the block's length.
+std::size_t NextStop(const TextFileInsides& file) {
+  return NextLineStop(file.block.get(), file.block_length, file.line_ends.get(),
+                      file.block_position);
 }
 
 // Makes sure an unread byte is in the block; false at the end marker.
@@ -51,9 +84,7 @@ inline bool FillBlock(TextFileInsides& file) {
 void AppendRestOfLine(TextFileInsides& file, std::string& line,
                       std::size_t limit) {
   while (line.size() < limit && FillBlock(file)) {
-    const std::size_t stop =
-        FindLineStopInBlock(file.block.get(), file.block_length,
-                            file.block_position, file.stop_window);
+    const std::size_t stop = NextStop(file);
     const std::size_t take =
         std::min(stop - file.block_position, limit - line.size());
     line.append(file.block.get() + file.block_position, take);
@@ -65,9 +96,7 @@ void AppendRestOfLine(TextFileInsides& file, std::string& line,
 // Moves to the next line stop or the end of the file.
 void PassRestOfLine(TextFileInsides& file) {
   while (FillBlock(file)) {
-    file.block_position =
-        FindLineStopInBlock(file.block.get(), file.block_length,
-                            file.block_position, file.stop_window);
+    file.block_position = NextStop(file);
     if (file.block_position != file.block_length) return;
   }
 }
@@ -85,6 +114,20 @@ __attribute__((noinline)) void TakeLineEnd(TextFileInsides& file) {
       return;
     }
   }
+}
+
+// The first block read holds UTF-16: from here on the file is converted.
+// The block's bytes after the mark become the first to convert.
+void StartReadingUtf16(TextFileInsides& file, Utf16ToUtf8::ByteOrder order) {
+  file.utf16.emplace(order);
+  if (!file.utf16_bytes) {
+    file.utf16_bytes.reset(
+        new char[TextFileInsides::kBlockCapacity + kLineEndOverread]);
+  }
+  std::swap(file.block, file.utf16_bytes);
+  const std::size_t length = file.utf16->Convert(
+      file.utf16_bytes.get() + 2, file.block_length - 2, file.block.get());
+  TakeNewBlock(file, length);
 }
 
 }  // namespace
@@ -121,8 +164,7 @@ std::string_view ReadTextLine(TextFile& text_file, std::string& gathered,
   TextFileInsides& file = text_file.insides();
   if (!FillBlock(file)) return {};
   const std::size_t start = file.block_position;
-  const std::size_t stop = FindLineStopInBlock(
-      file.block.get(), file.block_length, start, file.stop_window);
+  const std::size_t stop = NextStop(file);
   // With the line stop and the byte after it in the block, SkipLineEnd
   // takes the line end without reading another block over the line.
   if (file.block_length - stop >= 2) {
@@ -166,6 +208,31 @@ void SkipByteOrderMark(TextFile& text_file) {
   if (file.block_length >= 3 && std::memcmp(file.block.get(), kBom, 3) == 0) {
     file.block_position = 3;
   }
+}
+
+void ReadByByteOrderMark(TextFile& text_file) {
+  TextFileInsides& file = text_file.insides();
+  if (PeekCharacter(file) != kEndMarker && file.in_first_block &&
+      file.block_position == 0 && file.block_length >= 2) {
+    const char* const block = file.block.get();
+    if (block[0] == '\xFF' && block[1] == '\xFE') {
+      StartReadingUtf16(file, Utf16ToUtf8::ByteOrder::kLittleEndian);
+    } else if (block[0] == '\xFE' && block[1] == '\xFF') {
+      StartReadingUtf16(file, Utf16ToUtf8::ByteOrder::kBigEndian);
+    }
+  }
+  SkipByteOrderMark(text_file);
+}
+
+LinesInPlace ViewLinesInPlace(TextFile& text_file) {
+  const TextFileInsides& file = text_file.insides();
+  if (file.state != TextFileState::kReading) return {};
+  return {file.block.get(), file.line_ends.get(), file.block_position,
+          file.block_length};
+}
+
+void PassLinesTo(TextFile& text_file, std::size_t position) {
+  text_file.insides().block_position = position;
 }
 
 bool PassEndMarker(TextFile& text_file) {

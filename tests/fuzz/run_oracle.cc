@@ -5,6 +5,7 @@
 
 #include "fuzz/integer_oracle.h"
 #include "fuzz/reminder_oracle.h"
+#include "fuzz/utf16_oracle.h"
 #include "lastrun/last_run_report.h"
 #include "reminders/alert.h"
 #include "reminders/reminder_list.h"
@@ -84,7 +85,8 @@ ExpectedRun ExpectRun(const RunInputs& inputs,
     run.message_boxes.push_back(kUsageMessage);
     return run;
   }
-  for (const std::string_view line : ListLinesOracle(*inputs.list)) {
+  const std::string text = ListTextOracle(*inputs.list);
+  for (const std::string_view line : ListLinesOracle(text)) {
     const OracleReminder reminder = ReminderOracle(line);
     if (OracleMatches(reminder, now.year, now.month, now.day)) {
       run.summary += " b300 clock b100 box";

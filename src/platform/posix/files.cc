@@ -19,7 +19,8 @@ int Failure(const std::string& name) {
 // Only a regular file can be one of the program's files, as on Windows. A
 // directory is refused as Windows refuses it; a FIFO would block the open
 // or the reads for ever, a device could feed an endless line: refused the
-// same way. The open never waits (O_NONBLOCK) so the type can be looked at.
+// same way. The open never waits (O_NONBLOCK) so the type can be looked at;
+// a file kept open waits again (MakeBlocking).
 int KeepIfRegular(int fd, const std::string& name) {
   struct stat status;
   if (fstat(fd, &status) != 0) {
@@ -31,9 +32,12 @@ int KeepIfRegular(int fd, const std::string& name) {
     close(fd);
     return 5;
   }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return 0;
 }
+
+// The program's opens set no other status flag: clearing them all clears
+// O_NONBLOCK, in one call.
+void MakeBlocking(int fd) { fcntl(fd, F_SETFL, 0); }
 
 int OpenRegularForReading(const std::string& name, int* fd) {
   *fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -48,8 +52,10 @@ class PosixFiles final : public Files {
   int OpenForReading(const std::string& name, FileHandle* file) override {
     int fd;
     const int error = OpenRegularForReading(name, &fd);
-    if (error == 0) *file = fd;
-    return error;
+    if (error != 0) return error;
+    MakeBlocking(fd);
+    *file = fd;
+    return 0;
   }
 
   // Cut to length 0 only once the file is known to be a regular one.
@@ -59,6 +65,7 @@ class PosixFiles final : public Files {
     // ENXIO: a FIFO that nobody reads.
     if (fd < 0) return errno == ENXIO ? 5 : Failure(name);
     if (const int error = KeepIfRegular(fd, name)) return error;
+    MakeBlocking(fd);
     if (ftruncate(fd, 0) != 0) {
       const int error = Failure(name);
       close(fd);

@@ -1,0 +1,97 @@
+#ifndef DRAVONE_REMINDERS_DAY_PATTERN_H_
+#define DRAVONE_REMINDERS_DAY_PATTERN_H_
+
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// A day as a well-formed line writes it, "AAAA-MM-DD", to rule out most
+// lines of a list from their first 16 bytes at once: every digit position
+// checked and the three fields compared with the day in one go. Inline, as
+// it runs for every line.
+class DayPattern {
+ public:
+  DayPattern(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+    // A part of the day too big for its field matches no digits: only the
+    // field of zeros matches it, as a field's value then never equals it.
+    PutDigits(year, 0, 4);
+    PutDigits(month, 5, 2);
+    PutDigits(day, 8, 2);
+  }
+
+  // True when the line that starts at `head` is not due on the day: its
+  // date fields are plain digits, one of them neither zeros nor that part
+  // of the day. The line is at least ten bytes long and 16 bytes from
+  // `head` can be read. False for any other line, due or not: such lines go
+  // by ParseReminderLine and MatchesToday.
+  bool RulesOut(const char* head) const {
+    const Look look = LookAt(head);
+    return (look.digits & kDigitPositions) == kDigitPositions &&
+           !(Fits(look, kYearPositions) && Fits(look, kMonthPositions) &&
+             Fits(look, kDayPositions));
+  }
+
+ private:
+  // Bit i for the line's byte i: the positions of each date field.
+  static constexpr unsigned kYearPositions = 0x00F;
+  static constexpr unsigned kMonthPositions = 0x060;
+  static constexpr unsigned kDayPositions = 0x300;
+  static constexpr unsigned kDigitPositions =
+      kYearPositions | kMonthPositions | kDayPositions;
+
+  // Bit i of each for the line's byte i: a digit, the day's byte, a zero.
+  struct Look {
+    unsigned digits;
+    unsigned today;
+    unsigned zeros;
+  };
+
+  // A field fits the day when all its bytes are the day's, or all zeros.
+  static bool Fits(const Look& look, unsigned field) {
+    return (look.today & field) == field || (look.zeros & field) == field;
+  }
+
+  void PutDigits(unsigned value, int at, int count) {
+    unsigned limit = 1;
+    for (int i = 0; i < count; ++i) limit *= 10;
+    const bool fits = value < limit;
+    for (int i = count - 1; i >= 0; --i, value /= 10) {
+      bytes_[at + i] =
+          fits ? static_cast<char>('0' + value % 10) : static_cast<char>(0xFF);
+    }
+  }
+
+#if defined(__SSE2__)
+  Look LookAt(const char* head) const {
+    const __m128i line =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(head));
+    const __m128i day =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes_));
+    // A digit's value is 0 to 9; every other byte's is above 9 unsigned.
+    const __m128i value = _mm_sub_epi8(line, _mm_set1_epi8('0'));
+    const __m128i digits =
+        _mm_cmpeq_epi8(_mm_min_epu8(value, _mm_set1_epi8(9)), value);
+    return {static_cast<unsigned>(_mm_movemask_epi8(digits)),
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(line, day))),
+            static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(line, _mm_set1_epi8('0'))))};
+  }
+#else
+  Look LookAt(const char* head) const {
+    Look look = {0, 0, 0};
+    for (int i = 0; i < 10; ++i) {
+      const char c = head[i];
+      look.digits |= unsigned{c >= '0' && c <= '9'} << i;
+      look.today |= unsigned{c == bytes_[i]} << i;
+      look.zeros |= unsigned{c == '0'} << i;
+    }
+    return look;
+  }
+#endif
+
+  char bytes_[16] = {};
+};
+
+#endif  // DRAVONE_REMINDERS_DAY_PATTERN_H_
