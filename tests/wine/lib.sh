@@ -21,7 +21,7 @@ program_pid=
 at_end=true
 end_test() {
   if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-  $at_end
+  $at_end || true
   cd /
   rm -rf "$work"
 }
