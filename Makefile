@@ -104,6 +104,7 @@ test-package-windows: package-windows
 	@cmake --preset windows-test >/dev/null
 	@cmake --build --preset windows-test --target shell_probe box_reader
 	SETUP=$(win)/dravone-setup.exe DRAVONE_EXE=$(win)/dravone.exe \
+	CHECKER_EXE=$(win)/dravone-check.exe \
 	SHELL_PROBE=$(win_test)/shell_probe.exe BOX_READER=$(win_test)/box_reader.exe \
 	EXAMPLE_LIST=$(CURDIR)/examples/dravone.txt \
 	SCREENSHOT_DIR=$(win_test)/screenshots \

@@ -8,7 +8,9 @@ set(DRAVONE_RESOURCES_DIR ${PROJECT_SOURCE_DIR}/src/platform/win32/resources)
 set(DRAVONE_RESOURCES_CHECK
   ${CMAKE_CURRENT_LIST_DIR}/check-windows-resources.cmake)
 
-function(dravone_windows_resources target)
+function(dravone_windows_resources target description)
+  set(DRAVONE_PROGRAM_NAME ${target})
+  set(DRAVONE_DESCRIPTION ${description})
   # Windows numbers a version in four parts.
   set(parts ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR}
       ${PROJECT_VERSION_PATCH} ${PROJECT_VERSION_TWEAK})

@@ -1,13 +1,14 @@
 ; The Windows installer: the program once for the whole machine, and for the
 ; user who installs it a Startup shortcut that starts it at every login in
 ; their Documents folder, where their reminder list lives, and a Start menu
-; folder with entries to start it now and to edit the list in Notepad. In
-; European Portuguese, as the program. The source is UTF-8.
+; folder with entries to start it now, to edit the list in Notepad and to
+; check the list. In European Portuguese, as the program. The source is UTF-8.
 ; makensis -INPUTCHARSET UTF8 -DVERSION=... -DPROGRAM=dravone.exe
-;          -DEXAMPLE_LIST=dravone.txt -DOUTFILE=dravone-setup.exe dravone.nsi
+;          -DCHECKER=dravone-check.exe -DEXAMPLE_LIST=dravone.txt
+;          -DOUTFILE=dravone-setup.exe dravone.nsi
 
-!ifndef VERSION | PROGRAM | EXAMPLE_LIST | OUTFILE
-  !error "define VERSION, PROGRAM, EXAMPLE_LIST and OUTFILE"
+!ifndef VERSION | PROGRAM | CHECKER | EXAMPLE_LIST | OUTFILE
+  !error "define VERSION, PROGRAM, CHECKER, EXAMPLE_LIST and OUTFILE"
 !endif
 
 Unicode true
@@ -104,6 +105,7 @@ Section
   SetOutPath "$INSTDIR"
   ; Copied as built: the program checks that its own bytes are unchanged.
   File "/oname=dravone.exe" "${PROGRAM}"
+  File "/oname=dravone-check.exe" "${CHECKER}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   ; Documents, as the output folder, becomes the shortcuts' working folder.
@@ -119,6 +121,11 @@ Section
   CreateShortCut "$SMPROGRAMS\Dravone\Editar lembretes.lnk" "${NOTEPAD}" \
     '"${LIST}"' "" "" SW_SHOWNORMAL "" \
     "Abrir a lista de lembretes no Bloco de Notas"
+  ; A console that stays open until a key is pressed, so the report can be
+  ; read.
+  CreateShortCut "$SMPROGRAMS\Dravone\Verificar lembretes.lnk" \
+    "$SYSDIR\cmd.exe" '/c ""$INSTDIR\dravone-check.exe" dravone.txt & pause"' \
+    "" "" SW_SHOWNORMAL "" "Ver como o Dravone lê a lista e o que lhe falta"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Dravone"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -147,9 +154,11 @@ Section "Uninstall"
   StrCmp $0 "" start_menu_done
     Delete "$0\Dravone.lnk"
     Delete "$0\Editar lembretes.lnk"
+    Delete "$0\Verificar lembretes.lnk"
     RMDir "$0"
   start_menu_done:
   Delete "$INSTDIR\dravone.exe"
+  Delete "$INSTDIR\dravone-check.exe"
   Delete "$INSTDIR\dravone.tim"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"

@@ -2,9 +2,11 @@
 # The installer under Wine, run silently as an administrator would: it puts
 # the program under Program Files, a Startup shortcut that starts it in
 # Documents, a Start menu folder with "Dravone" (the program, in Documents)
-# and "Editar lembretes" (the list in Notepad), and the example list in
-# Documents when the user has none. A start through the Startup shortcut,
-# as at login, works on that list; the edit entry opens it in Notepad.
+# "Editar lembretes" (the list in Notepad) and "Verificar lembretes" (the
+# list checker in a console), and the example list in Documents when the
+# user has none. A start through the Startup shortcut, as at login, works on
+# that list; the edit entry opens it in Notepad; the check entry's command
+# reports on it.
 # Uninstalling removes the program, a record a start from its folder left
 # there, and every shortcut, and leaves the user's list and last-run record
 # as they were; installing again over a list the user has edited keeps it.
@@ -14,6 +16,7 @@
 . "$(dirname "$0")/../wine/lib.sh"
 
 : "${SETUP:?path of dravone-setup.exe}"
+: "${CHECKER_EXE:?path of dravone-check.exe}"
 : "${SHELL_PROBE:?path of shell_probe.exe}"
 : "${EXAMPLE_LIST:?path of the example list}"
 shots=${SCREENSHOT_DIR:-.}
@@ -28,6 +31,9 @@ shortcut_win="$(sed -n 2p folders.txt)\\Dravone.lnk"
 install_win="$(sed -n 3p folders.txt)\\Dravone"
 start_menu_win="$(sed -n 4p folders.txt)\\Dravone"
 notepad_win="$(sed -n 5p folders.txt)\\notepad.exe"
+cmd_win="$(sed -n 5p folders.txt)\\system32\\cmd.exe"
+check_command="\"$install_win\\dravone-check.exe\" dravone.txt & pause"
+check_arguments="/c \"$check_command\""
 documents=$(winepath -u "$documents_win" </dev/null)
 shortcut=$(winepath -u "$shortcut_win" </dev/null)
 install=$(winepath -u "$install_win" </dev/null)
@@ -47,11 +53,15 @@ install_dravone() {
   wine "$SETUP" /S </dev/null >/dev/null 2>&1 || fail "the installer failed"
   cmp -s "$DRAVONE_EXE" "$install/dravone.exe" ||
     fail "the installed dravone.exe is not the build's"
+  cmp -s "$CHECKER_EXE" "$install/dravone-check.exe" ||
+    fail "the installed dravone-check.exe is not the build's"
   expect_link "$shortcut_win" "$install_win\\dravone.exe" "$documents_win" ""
   expect_link "$start_menu_win\\Dravone.lnk" "$install_win\\dravone.exe" \
     "$documents_win" ""
   expect_link "$start_menu_win\\Editar lembretes.lnk" "$notepad_win" \
     "$documents_win" "\"$documents_win\\dravone.txt\""
+  expect_link "$start_menu_win\\Verificar lembretes.lnk" "$cmd_win" \
+    "$documents_win" "$check_arguments"
   wine reg query "$uninstall_key" /v UninstallString </dev/null \
     >registry.txt 2>&1 || true
   grep -qF "\"$install_win\\uninstall.exe\"" registry.txt ||
@@ -115,6 +125,15 @@ expect_file "$documents/dravone.tim" '2024 5 17\r\n'
 wine start "$start_menu_win\\Editar lembretes.lnk" </dev/null >/dev/null 2>&1 ||
   fail "cannot start the edit entry"
 list_in_notepad
+
+# The check entry's command, in its working folder, given to cmd on its
+# standard input (Wine would quote it again as an argument); the pause takes
+# the end of that input for its key.
+report=$PWD/check.txt
+(cd "$documents" && printf '%s\r\n' "$check_command" | wine cmd >"$report" 2>&1) ||
+  true
+grep -qF 'dravone.txt: 11 ' check.txt ||
+  fail "the check entry does not report on the list: $(cat check.txt)"
 
 keep_user_files
 # What a start from the program's folder leaves beside it.
