@@ -9,10 +9,10 @@
 // its bytes, or its UTF-16 after the byte-order mark.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "fuzz/chunked_files.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/run_oracle.h"
 #include "reminders/alert.h"
@@ -27,38 +27,6 @@ namespace {
 using namespace testing_support;
 
 constexpr std::size_t kHeaderSize = 6;
-
-// Reads of at most `chunk` bytes, as a pipe may give them: the file is
-// read in blocks as usual, and each block handed out a piece at a time
-// (a system call for each piece would make the runs ten times slower).
-class PiecesFiles : public FaultyFiles {
- public:
-  explicit PiecesFiles(std::size_t chunk) : chunk_(chunk) {}
-
-  int Read(platform::FileHandle file, char* buffer, std::size_t size,
-           std::size_t* got) override {
-    *got = 0;
-    // Only the list is read: the runs start without dravone.tim.
-    if (held_at_ == held_.size()) {
-      held_.resize(kTextReadBlockSize);
-      std::size_t read = 0;
-      const int error =
-          FaultyFiles::Read(file, held_.data(), held_.size(), &read);
-      held_.resize(read);
-      held_at_ = 0;
-      if (error != 0) return error;
-    }
-    *got = std::min({size, chunk_, held_.size() - held_at_});
-    std::memcpy(buffer, held_.data() + held_at_, *got);
-    held_at_ += *got;
-    return 0;
-  }
-
- private:
-  std::size_t chunk_;
-  std::string held_;
-  std::size_t held_at_ = 0;
-};
 
 // No beeps logged: an alert makes four hundred.
 class QuietBoxes : public ScriptedBoxes {
@@ -92,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   WriteBytes("dravone.txt", *inputs.list);
 
   ScriptedPlatform scripted;
-  PiecesFiles files(chunk);
+  fuzz_support::ChunkedFiles files(chunk);
   QuietBoxes boxes(scripted.log);
   scripted.clock.Set(inputs.clock);
   scripted.process.SetFirstArgument(inputs.first_parameter);

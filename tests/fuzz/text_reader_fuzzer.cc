@@ -4,13 +4,12 @@
 // end.
 // The first input byte sets how many bytes each read may give, so lines and
 // line ends cross blocks.
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "fuzz/chunked_files.h"
 #include "fuzz/fuzz_check.h"
 #include "support/faulty_files.h"
 #include "support/temp_directory.h"
@@ -20,54 +19,13 @@
 
 namespace {
 
-using testing_support::FaultyFiles;
-
-// Reads of at most `chunk` bytes, as a pipe may give them: the file is
-// read in blocks as usual, and each block handed out a piece at a time
-// (not a system call for each piece, which would make the runs with small
-// pieces a hundred times slower). Counts the bytes given, to tell how far
-// the reader has taken the file.
-class ChunkedFiles : public FaultyFiles {
- public:
-  // Starts a new file whose reads give at most `chunk` bytes.
-  void Restart(std::size_t chunk) {
-    chunk_ = chunk;
-    held_.clear();
-    held_at_ = 0;
-    given_ = 0;
-  }
-
-  int Read(platform::FileHandle file, char* buffer, std::size_t size,
-           std::size_t* got) override {
-    *got = 0;
-    if (held_at_ == held_.size()) {
-      held_.resize(kTextReadBlockSize);
-      std::size_t read = 0;
-      const int error =
-          FaultyFiles::Read(file, held_.data(), held_.size(), &read);
-      held_.resize(read);
-      held_at_ = 0;
-      if (error != 0) return error;
-    }
-    *got = std::min({size, chunk_, held_.size() - held_at_});
-    std::memcpy(buffer, held_.data() + held_at_, *got);
-    held_at_ += *got;
-    given_ += *got;
-    return 0;
-  }
-
-  // The offset in the file of the next byte the reader takes.
-  std::size_t Position(const TextFile& file) const {
-    const TextFileInsides& read = file.insides();
-    return given_ - (read.block_length - read.block_position);
-  }
-
- private:
-  std::size_t chunk_ = 0;
-  std::string held_;
-  std::size_t held_at_ = 0;
-  std::size_t given_ = 0;
-};
+// The offset in the file of the next byte the reader takes, from what the
+// reads have given and what of it the reader holds untaken.
+std::size_t Position(const fuzz_support::ChunkedFiles& files,
+                     const TextFile& file) {
+  const TextFileInsides& read = file.insides();
+  return files.given() - (read.block_length - read.block_position);
+}
 
 bool IsLineEnd(std::string_view end) {
   return end.empty() || end == "\r\n" || end == "\r" || end == "\n";
@@ -88,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::filesystem::remove("list.txt");
   testing_support::WriteBytes("list.txt", bytes);
 
-  static ChunkedFiles os;
+  static fuzz_support::ChunkedFiles os(kTextReadBlockSize);
   os.Restart(chunk);
   TakeIoError();
   // One object for every run, as the program keeps one for its files.
@@ -97,14 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   FUZZ_CHECK(TakeIoError() == 0);
 
   SkipByteOrderMark(file);
-  std::string rebuilt(whole.substr(0, os.Position(file)));
+  std::string rebuilt(whole.substr(0, Position(os, file)));
   // Only a first read of three bytes or more can show a byte-order mark.
   const bool mark = expected.substr(0, 3) == "\xEF\xBB\xBF" && chunk >= 3;
   FUZZ_CHECK(rebuilt == (mark ? "\xEF\xBB\xBF" : ""));
 
   std::string gathered;
   for (std::size_t index = 0; !AtEndOfFile(file); ++index) {
-    const std::size_t line_start = os.Position(file);
+    const std::size_t line_start = Position(os, file);
     const std::string_view line = whole.substr(
         line_start, whole.find_first_of("\r\n\x1A", line_start) - line_start);
     // As the reminder list reads: most lines cut after their date pattern,
@@ -117,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     std::string read(head);
     if (rest_wanted) ReadRestOfLine(file, read);
     SkipLineEnd(file);
-    const std::size_t next = os.Position(file);
+    const std::size_t next = Position(os, file);
     FUZZ_CHECK(TakeIoError() == 0);
     // The head is still the one read, SkipLineEnd in between.
     FUZZ_CHECK(rest_wanted || head == read);

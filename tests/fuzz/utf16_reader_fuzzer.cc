@@ -6,11 +6,11 @@
 // lines cross blocks.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "fuzz/chunked_files.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/utf16_oracle.h"
 #include "support/faulty_files.h"
@@ -18,42 +18,7 @@
 #include "textio/io_error.h"
 #include "textio/text_file.h"
 
-namespace {
-
-using testing_support::FaultyFiles;
-
-// Reads of at most `chunk` bytes, as a pipe may give them: the file is
-// read in blocks as usual, and each block handed out a piece at a time
-// (a system call for each piece would make the runs ten times slower).
-class ChunkedFiles : public FaultyFiles {
- public:
-  explicit ChunkedFiles(std::size_t chunk) : chunk_(chunk) {}
-
-  int Read(platform::FileHandle file, char* buffer, std::size_t size,
-           std::size_t* got) override {
-    *got = 0;
-    if (held_at_ == held_.size()) {
-      held_.resize(kTextReadBlockSize);
-      std::size_t read = 0;
-      const int error =
-          FaultyFiles::Read(file, held_.data(), held_.size(), &read);
-      held_.resize(read);
-      held_at_ = 0;
-      if (error != 0) return error;
-    }
-    *got = std::min({size, chunk_, held_.size() - held_at_});
-    std::memcpy(buffer, held_.data() + held_at_, *got);
-    held_at_ += *got;
-    return 0;
-  }
-
- private:
-  std::size_t chunk_;
-  std::string held_;
-  std::size_t held_at_ = 0;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
@@ -72,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::filesystem::remove("list.txt");
   testing_support::WriteBytes("list.txt", list);
 
-  ChunkedFiles files(chunk);
+  fuzz_support::ChunkedFiles files(chunk);
   TakeIoError();
   TextFile file(files);
   OpenForReading(file, "list.txt");
