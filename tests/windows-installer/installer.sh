@@ -96,11 +96,12 @@ user_files_kept() {
   cmp -s kept.tim "$documents/dravone.tim" || fail "the user's record changed"
 }
 
-# list_in_notepad: a Notepad window comes up with the list open, and is
-# closed.
+# list_in_notepad WHENCE: a Notepad window comes up with the list open, and
+# is closed. Wine's first Notepad of a session may take its time.
 list_in_notepad() {
   # Notepad's caption: "dravone.txt - " and its name in the system's language.
-  read_box 'dravone.txt - *'
+  echo "Notepad, opened from $1" >&2
+  box_wait=60 read_box 'dravone.txt - *'
   grep -qF 'Bom dia! Este lembrete aparece todos os dias.' box_text.txt ||
     fail "Notepad does not show the list: $(head -n 3 box_text.txt)"
   xdotool windowfocus --sync "$box_id" key alt+F4
@@ -124,7 +125,7 @@ expect_file "$documents/dravone.tim" '2024 5 17\r\n'
 
 wine start "$start_menu_win\\Editar lembretes.lnk" </dev/null >/dev/null 2>&1 ||
   fail "cannot start the edit entry"
-list_in_notepad
+list_in_notepad "the edit entry"
 
 # The check entry's command, in its working folder, given to cmd on its
 # standard input (Wine would quote it again as an argument); the pause takes
@@ -177,6 +178,6 @@ grep -qF 'começa sempre que inicia sessão no Windows' box.txt &&
 grep -q '^buttons .*Abrir agora a lista no Bloco de Notas' box.txt ||
   fail "the last page has no box to open the list: $(grep '^buttons' box.txt)"
 xdotool windowfocus --sync "$box_id" key Return
-list_in_notepad
+list_in_notepad "the last page"
 wait "$setup_pid" || fail "the installer by hand failed"
 uninstall_dravone

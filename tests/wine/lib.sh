@@ -53,11 +53,12 @@ visible_boxes() {
     true
 }
 
-# read_box CAPTION [SCREENSHOT]: waits for the box, keeps its X id in
+# read_box CAPTION [SCREENSHOT]: waits for the box (box_wait seconds, 20
+# unless set), keeps its X id in
 # $box_id, what it shows in box.txt (see box_reader.cc) and its text alone
 # in box_text.txt, and saves a picture of it when asked.
 read_box() {
-  box_id=$(timeout 20 xdotool search --sync --onlyvisible \
+  box_id=$(timeout "${box_wait:-20}" xdotool search --sync --onlyvisible \
     --name "$(caption_regex "$1")" 2>/dev/null | head -n 1) || true
   [ -n "$box_id" ] || fail "no box \"$1\" came up; on screen: $(xdotool \
     search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
