@@ -1,0 +1,27 @@
+#include "platform/display/close_key_guard.h"
+
+namespace platform {
+
+CloseKeyGuard::CloseKeyGuard(long long shown_ms) : shown_ms_(shown_ms) {}
+
+bool CloseKeyGuard::Press(unsigned key, long long now_ms) {
+  if (now_ms - shown_ms_ < kQuietMilliseconds) {
+    held_[key] = now_ms;
+    return false;
+  }
+  const auto held = held_.find(key);
+  if (held != held_.end()) {
+    // Still repeating: the same hold that began too early.
+    if (now_ms - held->second < kRepeatGapMilliseconds) {
+      held->second = now_ms;
+      return false;
+    }
+    // A pause longer than any auto-repeat: the key came up unseen.
+    held_.erase(held);
+  }
+  return true;
+}
+
+void CloseKeyGuard::Release(unsigned key) { held_.erase(key); }
+
+}  // namespace platform
