@@ -13,7 +13,7 @@ fixtures=$here/../check
 check() {
   local date=$1
   shift
-  output=$(env ${lang:+LC_ALL=$lang} faketime -f "$date 10:00:00" "$CHECK" "$@" \
+  output=$(env ${lang:+LC_ALL=$lang} "$frozen_clock" "$date 10:00:00" "$CHECK" "$@" \
     </dev/null 2>"$scratch/errors")
   status=$?
   errors=$(cat "$scratch/errors")
@@ -40,13 +40,13 @@ expect "example report" "$output" "$(
 
 # What the checker lists for a day is what the program shows that day.
 shown_by_program() {
-  (cd "$2" && faketime -f "$1 08:00:00" "$DRAVONE" n </dev/null |
+  (cd "$2" && "$frozen_clock" "$1 08:00:00" "$DRAVONE" n </dev/null |
     tr -d '\a' | awk '
       /^\[dravone\]$/ { getline; getline; getline; text = 1; next }
       text { print; text = 0 }')
 }
 listed_by_checker() {
-  (cd "$2" && faketime -f "$1 08:00:00" "$CHECK" --on "$1" </dev/null |
+  (cd "$2" && "$frozen_clock" "$1 08:00:00" "$CHECK" --on "$1" </dev/null |
     sed -n 's/^  dravone\.txt:[0-9]*: //p')
 }
 mkdir example && cp "$example" example/
@@ -96,7 +96,7 @@ hostile() {
   local name=$1
   shift
   (cd hostile && timeout 120 /usr/bin/time -f %M -o ../peak \
-    faketime -f '2026-03-01 10:00:00' "$@" "$CHECK" </dev/null \
+    "$@" "$frozen_clock" '2026-03-01 10:00:00' "$CHECK" </dev/null \
     >../out 2>../err)
   status=$?
   [ "$status" -eq 124 ] && expect "$name ends" hung ended

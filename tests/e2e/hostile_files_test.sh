@@ -16,7 +16,7 @@ hostile() {
   rm -rf run && mkdir run && (cd run && prepare)
   out=$scratch/$name.out
   (cd run && timeout 120 /usr/bin/time -f %M -o ../peak \
-    faketime -f "$date" "$DRAVONE" "$@" </dev/null >"$out")
+    "$frozen_clock" "$date" "$DRAVONE" "$@" </dev/null >"$out")
   status=$?
   peak_kib=$(tail -n 1 peak)
   bells=$(tr -cd '\a' <"$out" | wc -c)

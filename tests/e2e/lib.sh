@@ -4,6 +4,8 @@ set -u
 
 DRAVONE=${DRAVONE:?set DRAVONE to the program under test}
 failures=0
+# frozen-clock DATE COMMAND...: COMMAND with its wall clock stopped at DATE.
+frozen_clock=$(cd "$(dirname "$0")/../support" && pwd)/frozen-clock
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
@@ -18,7 +20,7 @@ run() {
   local date=$1
   shift
   local raw
-  raw=$(faketime -f "$date" "${PROGRAM:-$DRAVONE}" "$@" </dev/null; echo "~$?")
+  raw=$("$frozen_clock" "$date" "${PROGRAM:-$DRAVONE}" "$@" </dev/null; echo "~$?")
   status=${raw##*~}
   raw=${raw%~*}
   bells=$(printf '%s' "$raw" | tr -cd '\a' | wc -c)

@@ -21,7 +21,7 @@ run_as_nobody() {
   local date=$1
   shift
   local raw
-  raw=$(as_nobody faketime -f "$date" "$DRAVONE" "$@" </dev/null; echo "~$?")
+  raw=$(as_nobody "$frozen_clock" "$date" "$DRAVONE" "$@" </dev/null; echo "~$?")
   status=${raw##*~}
   raw=${raw%~*}
   output=$(printf '%s' "$raw" | tr -d '\a')

@@ -82,7 +82,7 @@ printf '0000-00-00 %s\r\n' "$text" >dravone.txt
 run '2025-01-06 08:00:00' n
 expect "control characters through a pipe" \
   "$(printf '%s\n' "$output" | sed -n 5p)" "$text"
-shown=$(script -qec "faketime -f '2025-01-06 08:00:00' '$DRAVONE' n \
+shown=$(script -qec "'$frozen_clock' '2025-01-06 08:00:00' '$DRAVONE' n \
   </dev/null" /dev/null | tr -d '\r')
 expect "control characters on a terminal" "$(printf '%s\n' "$shown" |
   sed -n 5p)" '^[[31mvermelho^[]0;titulo^[\ M-^[1m fim'

@@ -113,8 +113,8 @@ install_dravone
 cmp -s "$EXAMPLE_LIST" "$documents/dravone.txt" ||
   fail "Documents has no copy of the example list"
 
-NO_FAKE_STAT=1 DONT_FAKE_MONOTONIC=1 timeout 60 \
-  faketime -f '2024-05-17 10:00:00' wine start /wait "$shortcut_win" \
+timeout 60 "$frozen_clock" '2024-05-17 10:00:00' \
+  wine start /wait "$shortcut_win" \
   </dev/null >/dev/null 2>&1 &
 program_pid=$!
 close_box dravone

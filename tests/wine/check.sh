@@ -21,8 +21,8 @@ fail() {
 # check [ARG...]: the checker on 2026-03-01; sets $status, out and err.
 check() {
   status=0
-  NO_FAKE_STAT=1 DONT_FAKE_MONOTONIC=1 timeout 60 \
-    faketime -f '2026-03-01 10:00:00' wine "$DRAVONE_CHECK_EXE" "$@" \
+  timeout 60 "$here/../support/frozen-clock" '2026-03-01 10:00:00' \
+    wine "$DRAVONE_CHECK_EXE" "$@" \
     </dev/null >out 2>err || status=$?
 }
 

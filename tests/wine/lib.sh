@@ -13,6 +13,9 @@ set -eu
 # is local time.
 export LC_ALL=pt_PT.UTF-8 TZ=UTC WINEDEBUG=-all
 
+# frozen-clock DATE COMMAND...: COMMAND with its wall clock stopped at DATE.
+frozen_clock=$(cd "$(dirname "$0")/../support" && pwd)/frozen-clock
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/dravone-e2e.XXXXXX")
 cd "$work"
 program_pid=
@@ -37,8 +40,8 @@ fail() {
 start_dravone() {
   moment=$1
   shift
-  NO_FAKE_STAT=1 DONT_FAKE_MONOTONIC=1 timeout 60 \
-    faketime -f "$moment" wine "$DRAVONE_EXE" "$@" </dev/null >/dev/null 2>&1 &
+  timeout 60 "$frozen_clock" "$moment" wine "$DRAVONE_EXE" "$@" \
+    </dev/null >/dev/null 2>&1 &
   program_pid=$!
 }
 

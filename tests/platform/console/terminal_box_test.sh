@@ -8,19 +8,11 @@ set -euo pipefail
 program=$1
 scratch=$(mktemp -d)
 socket=dravone-test-$$
+frozen_clock=$(cd "$(dirname "$0")/../../support" && pwd)/frozen-clock
 
-# Ends the program first, should it still wait for a key, so faketime
-# removes its shared memory and semaphore; then the test's own tmux server.
+# Ends the test's own tmux server, and with it the program, should it still
+# wait for a key.
 cleanup() {
-  local shell faketime
-  shell=$(tmux -L "$socket" list-panes -t boxes -F '#{pane_pid}' 2>/dev/null) ||
-    true
-  if [ -n "$shell" ]; then
-    for faketime in $(pgrep -P "$shell" faketime); do
-      kill $(pgrep -P "$faketime") 2>/dev/null || true
-    done
-    sleep 0.2
-  fi
   tmux -L "$socket" kill-server 2>/dev/null || true
   rm -rf "$scratch"
 }
@@ -52,7 +44,7 @@ tall=$(printf 'palavra%d ' $(seq 300))
 printf '0000-00-00 %s\r\n' $'Um \x1b[31mvermelho &x' Dois "$tall" >dravone.txt
 tmux -L "$socket" -f /dev/null new-session -d -s boxes -x 100 -y 40 \
   "env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C \
-   faketime -f '2024-03-05 10:20:30' '$program'; echo \$? >exit-code; sleep 600"
+   '$frozen_clock' '2024-03-05 10:20:30' '$program'; echo \$? >exit-code; sleep 600"
 
 wait_for_buttons 1
 grep -q '^+- dravone -' <<<"$screen" || fail "no caption"

@@ -3,10 +3,10 @@
 # here is ended on exit.
 
 scratch=$(mktemp -d)
+frozen_clock=$(cd "$(dirname "$0")/../../support" && pwd)/frozen-clock
 
-# Ends this shell's own jobs that still run, and nothing else. A job's
-# children go first, so faketime outlives the program and removes its
-# shared memory and semaphore.
+# Ends this shell's own jobs that still run, and nothing else; a job's
+# children first.
 cleanup() {
   local pid
   for pid in $(jobs -pr); do
@@ -81,11 +81,10 @@ start_accessibility_bus() {
 }
 
 # Starts the program in the current folder with a frozen clock; sets
-# program_pid (that of faketime, which ends with the program). The
-# monotonic clock still runs: GTK's animations, such as a scroll, count on
-# it.
+# program_pid. The monotonic clock still runs: GTK's animations, such as a
+# scroll, count on it.
 start_program() {
-  LC_ALL=C DONT_FAKE_MONOTONIC=1 faketime -f '2024-03-05 10:20:30' \
+  LC_ALL=C "$frozen_clock" '2024-03-05 10:20:30' \
     "$program" "$@" \
     </dev/null >stdout 2>stderr &
   program_pid=$!
