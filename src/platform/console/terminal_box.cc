@@ -73,6 +73,11 @@ class KeyReader {
     if (is_terminal_) tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
   }
 
+  // Drops what was typed before now: it was meant for something else.
+  void DropTypedAhead() {
+    if (is_terminal_) tcflush(STDIN_FILENO, TCIFLUSH);
+  }
+
   // Waits for one or more keys, each with the moment it came; false when
   // standard input ends.
   bool Read(std::vector<TerminalKeyPress>* keys) {
@@ -108,7 +113,8 @@ std::string Drawing(const std::vector<std::string>& rows) {
 // terminal shows as much of it as fits, and the keys scroll it: the box is
 // drawn again in place, so the caption and the button never leave the
 // screen. Enter and Escape close it only once it has been seen
-// (CloseKeyGuard): keys typed ahead, or held from before, never do.
+// (CloseKeyGuard): keys typed ahead, or held from before, never do, however
+// late the first read comes.
 void ShowBox(const std::string& caption, const std::string& text,
              bool ampersand_rule) {
   const winsize size = TerminalSize();
@@ -124,6 +130,7 @@ void ShowBox(const std::string& caption, const std::string& text,
   std::vector<std::string> rows = TerminalBoxRows(layout, first, height);
   WriteAll(Drawing(rows));
   CloseKeyGuard guard(MonotonicMilliseconds());
+  reader.DropTypedAhead();
   std::vector<TerminalKeyPress> keys;
   for (;;) {
     keys.clear();

@@ -96,6 +96,7 @@ for attempt in 1 2 3; do
   status=0
   guard_attempt "$attempt" || status=$?
   [ "$status" = 0 ] && break
+  echo "attempt $attempt: this machine was too slow to time the keys" >&2
   [ "$attempt" = 3 ] && fail "too slow to press Enter within the first half second, 3 times"
 done
 echo "PASS"
