@@ -39,12 +39,12 @@ std::size_t Columns(Row::const_iterator begin, Row::const_iterator end) {
 std::size_t Columns(const Row& row) { return Columns(row.begin(), row.end()); }
 
 // Appends the UTF-8 `text` to `row`, a cell per character as wide as the
-// terminal shows it.
-void AppendCells(const std::string& text, bool underlined, Row* row) {
-  std::size_t columns = Columns(*row);
+// terminal shows it; `columns` counts the row's columns.
+void AppendCells(const std::string& text, bool underlined, Row* row,
+                 std::size_t* columns) {
   const auto push = [&](const std::string& s, std::size_t width) {
     row->push_back({s, width, underlined});
-    columns += width;
+    *columns += width;
   };
   for (std::size_t i = 0; i < text.size();) {
     const Utf8Character character = Utf8CharacterAt(text, i);
@@ -54,7 +54,7 @@ void AppendCells(const std::string& text, bool underlined, Row* row) {
     const std::size_t width = CharacterColumns(character.code);
     if (character.code == '\t') {
       do push(" ", 1);
-      while (columns % kTabStop != 0);
+      while (*columns % kTabStop != 0);
     } else if (!caret.empty()) {
       for (const char c : caret) push(std::string(1, c), 1);
     } else if (width == 0 && !row->empty()) {
@@ -80,12 +80,13 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 Row LineCells(const std::string& line, bool ampersand_rule) {
   Row row;
+  std::size_t columns = 0;
   if (!ampersand_rule) {
-    AppendCells(line, false, &row);
+    AppendCells(line, false, &row, &columns);
     return row;
   }
   for (const TextRun& run : ApplyAmpersandRule(line)) {
-    AppendCells(run.text, run.underlined, &row);
+    AppendCells(run.text, run.underlined, &row, &columns);
   }
   return row;
 }
@@ -153,18 +154,22 @@ TerminalBoxLayout LayOutTerminalBox(const std::string& caption,
     Wrap(LineCells(line, ampersand_rule), wrap_width, &text_rows);
   }
   Row title;
-  AppendCells(DecodeToUtf8(caption), false, &title);
+  std::size_t title_columns = 0;
+  AppendCells(DecodeToUtf8(caption), false, &title, &title_columns);
 
-  std::size_t width = std::max(kButtonWidth, Columns(title));
+  std::size_t width = std::max(kButtonWidth, title_columns);
   for (const Row& row : text_rows) width = std::max(width, Columns(row));
   width = std::min(width, max_width);
   // The top edge holds "+- ", the caption, a blank and at least "+".
-  while (Columns(title) > width + 1) title.pop_back();
+  while (title_columns > width + 1) {
+    title_columns -= title.back().columns;
+    title.pop_back();
+  }
 
   TerminalBoxLayout layout;
   layout.inner_width = width;
   layout.top_edge = "+- " + Rendered(title) + " " +
-                    std::string(width + 1 - Columns(title), '-') + "+";
+                    std::string(width + 1 - title_columns, '-') + "+";
   layout.text_rows.reserve(text_rows.size());
   for (const Row& row : text_rows) {
     layout.text_rows.push_back(FramedRow(row, width));
