@@ -7,15 +7,14 @@
 # shellcheck source-path=SCRIPTDIR source=tmux_boxes.sh
 . "$(dirname "$0")/tmux_boxes.sh" "$1"
 
-# Copy mode's cursor at the end of a row stands after its last cell.
-tmux start-server \; set -g mode-keys emacs
-
 # row_columns SESSION ROW: how many columns the terminal's row ROW (from 0)
-# takes, read from its own grid.
+# takes, read from its own grid: in copy mode (its emacs keys), the cursor
+# at the end of a row stands after its last cell.
 row_columns() {
   local down=()
   [ "$2" -gt 0 ] && down=(send-keys -t "$1" -N "$2" -X cursor-down \;)
-  tmux copy-mode -t "$1" \; send-keys -t "$1" -X top-line \; "${down[@]}" \
+  tmux set-option -g mode-keys emacs \; copy-mode -t "$1" \; \
+    send-keys -t "$1" -X top-line \; "${down[@]}" \
     send-keys -t "$1" -X end-of-line \; \
     display-message -p -t "$1" '#{copy_cursor_x}' \; \
     send-keys -t "$1" -X cancel
