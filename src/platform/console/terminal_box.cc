@@ -4,14 +4,17 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/console/terminal_keys.h"
 #include "platform/console/terminal_layout.h"
+#include "platform/display/close_key_guard.h"
 
 namespace platform {
 
@@ -19,9 +22,6 @@ namespace {
 
 constexpr int kDefaultColumns = 80;
 constexpr int kDefaultRows = 24;
-// Bytes that follow Escape this quickly belong to a key's sequence (an
-// arrow, a function key), not to a lone Escape.
-constexpr int kKeySequenceMilliseconds = 30;
 
 void WriteAll(const std::string& bytes) {
   std::size_t done = 0;
@@ -42,12 +42,21 @@ winsize TerminalSize() {
   return size;
 }
 
-bool InputWithin(int milliseconds) {
-  pollfd input{STDIN_FILENO, POLLIN, 0};
-  return poll(&input, 1, milliseconds) > 0;
+long long MonotonicMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-// Keys are read one at a time, without echo, while it lives.
+bool InputWithin(int milliseconds) {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  int ready;
+  do ready = poll(&input, 1, milliseconds);
+  while (ready < 0 && errno == EINTR);
+  return ready > 0;
+}
+
+// Keys are read as the terminal sends them, without echo, while it lives.
 class KeyReader {
  public:
   KeyReader() : is_terminal_(tcgetattr(STDIN_FILENO, &saved_) == 0) {
@@ -64,31 +73,34 @@ class KeyReader {
     if (is_terminal_) tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
   }
 
-  // The next key; kClose too when standard input ends.
-  TerminalKey Next() {
-    std::string bytes;
-    if (!ReadByte(&bytes)) return TerminalKey::kClose;
-    if (bytes[0] == '\x1b') {
-      while (InputWithin(kKeySequenceMilliseconds) && ReadByte(&bytes)) {
+  // Drops what was typed before now: it was meant for something else.
+  void DropTypedAhead() {
+    if (is_terminal_) tcflush(STDIN_FILENO, TCIFLUSH);
+  }
+
+  // Waits for one or more keys, each with the moment it came; false when
+  // standard input ends.
+  bool Read(std::vector<TerminalKeyPress>* keys) {
+    while (keys->empty()) {
+      if (parser_.Pending() &&
+          !InputWithin(TerminalKeyParser::kSequenceWaitMilliseconds)) {
+        parser_.Expire(keys);
+        continue;
       }
+      char bytes[256];
+      const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      parser_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)),
+                   MonotonicMilliseconds(), keys);
     }
-    return DecodeTerminalKey(bytes);
+    return true;
   }
 
  private:
-  static bool ReadByte(std::string* bytes) {
-    for (;;) {
-      char byte;
-      const ssize_t n = read(STDIN_FILENO, &byte, 1);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      bytes->push_back(byte);
-      return true;
-    }
-  }
-
   termios saved_;
   bool is_terminal_;
+  TerminalKeyParser parser_;
 };
 
 std::string Drawing(const std::vector<std::string>& rows) {
@@ -99,8 +111,10 @@ std::string Drawing(const std::vector<std::string>& rows) {
 
 // Draws the box, then waits for Enter or Escape. A text taller than the
 // terminal shows as much of it as fits, and the keys scroll it: the box is
-// drawn again in place, so the frame and the button never leave the
-// screen.
+// drawn again in place, so the caption and the button never leave the
+// screen. Enter and Escape close it only once it has been seen
+// (CloseKeyGuard): keys typed ahead, or held from before, never do, however
+// late the first read comes.
 void ShowBox(const std::string& caption, const std::string& text,
              bool ampersand_rule) {
   const winsize size = TerminalSize();
@@ -108,24 +122,34 @@ void ShowBox(const std::string& caption, const std::string& text,
       LayOutTerminalBox(caption, text, ampersand_rule, size.ws_col);
   const std::size_t total = layout.text_rows.size();
   // One row is kept for the cursor below the box.
-  const std::size_t room = size.ws_row > kTerminalBoxRowsBesideText + 1
-                               ? size.ws_row - kTerminalBoxRowsBesideText - 1
-                               : 1;
-  const std::size_t shown = std::min(total, room);
+  const std::size_t height = size.ws_row - 1u;
+  const std::size_t shown = TerminalBoxTextRows(layout, height);
 
-  KeyReader keys;
+  KeyReader reader;
   std::size_t first = 0;
-  std::vector<std::string> rows = TerminalBoxRows(layout, first, shown);
+  std::vector<std::string> rows = TerminalBoxRows(layout, first, height);
   WriteAll(Drawing(rows));
+  CloseKeyGuard guard(MonotonicMilliseconds());
+  reader.DropTypedAhead();
+  std::vector<TerminalKeyPress> keys;
   for (;;) {
-    const TerminalKey key = keys.Next();
-    if (key == TerminalKey::kClose) return;
-    const std::size_t scrolled = ScrolledFirstRow(first, key, shown, total);
+    keys.clear();
+    if (!reader.Read(&keys)) return;
+    // Every key of a read acts; the box is drawn once for them all.
+    std::size_t scrolled = first;
+    for (const TerminalKeyPress& press : keys) {
+      if (press.key == TerminalKey::kEnter ||
+          press.key == TerminalKey::kEscape) {
+        if (guard.Press(static_cast<unsigned>(press.key), press.at_ms)) return;
+      } else {
+        scrolled = ScrolledFirstRow(scrolled, press.key, shown, total);
+      }
+    }
     if (scrolled == first) continue;
     first = scrolled;
     // Back to the top row, then each row cleared and drawn anew.
     std::string redraw = "\x1b[" + std::to_string(rows.size()) + "A";
-    rows = TerminalBoxRows(layout, first, shown);
+    rows = TerminalBoxRows(layout, first, height);
     for (const std::string& row : rows) redraw += "\x1b[2K" + row + "\n";
     WriteAll(redraw);
   }

@@ -14,8 +14,9 @@ namespace platform {
 // that; tabs become spaces; other control characters are shown in caret
 // form so none reaches the terminal raw. With `ampersand_rule` a single "&"
 // underlines the next character (ANSI underline) and "&&" shows one "&".
-// Each character counts as one column. The box is never wider than the
-// terminal, down to a terminal of 12 columns.
+// Each character takes the columns the terminal gives it (CJK and emoji 2,
+// combining marks 0), so the frame stays straight. The box is never wider
+// than the terminal, down to a terminal of 12 columns.
 struct TerminalBoxLayout {
   std::string top_edge;
   std::vector<std::string> text_rows;  // framed
@@ -26,13 +27,17 @@ TerminalBoxLayout LayOutTerminalBox(const std::string& caption,
                                     const std::string& text,
                                     bool ampersand_rule, int columns);
 
-// The rows of the box besides those of the text.
-inline constexpr std::size_t kTerminalBoxRowsBesideText = 5;
+// How many text rows a box of at most `height` rows shows: the caption's
+// row, the button's row and the bottom edge always, and as much of the text
+// as fits between them. The blank rows around the text are shown only when
+// the whole text fits with them.
+std::size_t TerminalBoxTextRows(const TerminalBoxLayout& layout,
+                                std::size_t height);
 
-// The box's rows with `count` text rows from row `first` on. When some
+// The box's rows in `height` rows, its text from row `first` on. When some
 // text rows are left out, the bottom edge tells which are shown.
 std::vector<std::string> TerminalBoxRows(const TerminalBoxLayout& layout,
-                                         std::size_t first, std::size_t count);
+                                         std::size_t first, std::size_t height);
 
 }  // namespace platform
 

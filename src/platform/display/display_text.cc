@@ -123,4 +123,15 @@ std::string StripAmpersands(const std::string& utf8) {
   return out;
 }
 
+Utf8Character Utf8CharacterAt(const std::string& utf8, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(utf8[i]);
+  const std::size_t length = Utf8SequenceLength(utf8, i);
+  if (length <= 1) return {lead, 1};
+  std::uint32_t code = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+  }
+  return {code, length};
+}
+
 }  // namespace platform

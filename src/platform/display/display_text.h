@@ -1,6 +1,8 @@
 #ifndef DRAVONE_PLATFORM_DISPLAY_DISPLAY_TEXT_H_
 #define DRAVONE_PLATFORM_DISPLAY_DISPLAY_TEXT_H_
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,17 @@ std::vector<TextRun> ApplyAmpersandRule(const std::string& utf8);
 
 // The text with the "&" rule applied and no underlines.
 std::string StripAmpersands(const std::string& utf8);
+
+// One character of UTF-8 text: its code point and its length in bytes. A
+// byte that starts no valid sequence is a character of its own, its code
+// point the byte's value.
+struct Utf8Character {
+  std::uint32_t code = 0;
+  std::size_t length = 1;
+};
+
+// The character that starts at byte `i` of `utf8`.
+Utf8Character Utf8CharacterAt(const std::string& utf8, std::size_t i);
 
 }  // namespace platform
 
