@@ -90,6 +90,7 @@ grep -q '^buttons .*Instalar para todos os utilizadores' box.txt ||
   fail "the first page offers no install for all users: $(cat box.txt)"
 xdotool windowfocus --sync "$box_id" key Return
 page_shows 'Escolha a pasta'
+import -window "$box_id" "$shots/windows-installer-folder-page.png"
 grep -qF "$install_win" box.txt ||
   fail "the folder offered is not $install_win: $(cat box.txt)"
 xdotool windowfocus --sync "$box_id" key Return
