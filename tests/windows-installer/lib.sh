@@ -186,11 +186,12 @@ list_in_notepad() {
 # page_shows TEXT: waits until the installer's window shows TEXT; keeps
 # what it shows in box.txt and its X id in $box_id.
 page_shows() {
-  tries=0
+  # Half a minute; box_reader itself waits up to ten seconds for a window.
+  deadline=$(($(date +%s) + 30))
   until wine "$BOX_READER" 'Instala*o do Dravone*' >box.txt 2>/dev/null &&
     grep -qF "$1" box.txt; do
-    tries=$((tries + 1))
-    [ "$tries" -le 30 ] || fail "the installer never shows \"$1\""
+    [ "$(date +%s)" -lt "$deadline" ] ||
+      fail "the installer never shows \"$1\""
     sleep 1
   done
   # The window read: a message box comes first, over the pages.
