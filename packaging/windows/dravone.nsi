@@ -8,12 +8,15 @@
 ; shortcuts in the common folders; each account still starts it in its own
 ; Documents. In European Portuguese, as the program. The source is UTF-8.
 ; makensis -INPUTCHARSET UTF8 -DVERSION=1.0 -DVERSION_QUAD=1.0.0.0
-;          -DCOPYRIGHT="© 2026 Software Quarnel" -DPROGRAM=dravone.exe -DCHECKER=dravone-check.exe
-;          -DEXAMPLE_LIST=dravone.txt -DMANIFEST=dravone-setup.exe.manifest
-;          -DOUTFILE=dravone-setup.exe dravone.nsi
+;          -DCOPYRIGHT="© 2026 Software Quarnel" -DPROGRAM=dravone.exe
+;          -DCHECKER=dravone-check.exe -DEXAMPLE_LIST=dravone.txt
+;          -DMANIFEST=dravone-setup.exe.manifest -DOUTFILE=dravone-setup.exe
+;          dravone.nsi
 
-!ifndef VERSION | VERSION_QUAD | COPYRIGHT | PROGRAM | CHECKER | EXAMPLE_LIST | MANIFEST | OUTFILE
-  !error "define VERSION, VERSION_QUAD, COPYRIGHT, PROGRAM, CHECKER, EXAMPLE_LIST, MANIFEST and OUTFILE"
+!ifndef VERSION | VERSION_QUAD | COPYRIGHT | PROGRAM | CHECKER | EXAMPLE_LIST \
+    | MANIFEST | OUTFILE
+  !error "define VERSION, VERSION_QUAD, COPYRIGHT, PROGRAM, CHECKER, \
+EXAMPLE_LIST, MANIFEST and OUTFILE"
 !endif
 
 Unicode true

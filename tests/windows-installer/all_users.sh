@@ -54,8 +54,8 @@ code=0
 wine "$SETUP" /S /CurrentUser </dev/null >/dev/null 2>&1 || code=$?
 [ "$code" -eq 2 ] || fail "the setup for the user alone ended with $code"
 [ -z "$(entry_values HKCU)" ] || fail "the setup for the user alone installed"
-# By hand: the page
-# leads to what the setup found, and the page stays; Cancel asks first.
+# By hand: leaving the first page, it says what it found, and the page
+# stays; Cancel asks first.
 wine "$SETUP" /CurrentUser </dev/null >/dev/null 2>&1 &
 setup_pid=$!
 page_shows 'Instalar apenas para si'
