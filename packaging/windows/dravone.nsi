@@ -26,6 +26,7 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Dravone"
+!define ACTIVE_SETUP_KEY "Software\Microsoft\Active Setup\Installed Components\Dravone"
 !define NOTEPAD "$WINDIR\notepad.exe"
 
 ; The mode: the current user unless /AllUsers, or the page, asks for all
@@ -189,9 +190,11 @@ LangString ^CopyDetails ${LANG_PORTUGUESE} "Copiar os detalhes para a Área de T
   Delete "${FOLDER}\dravone.exe"
   Delete "${FOLDER}\dravone-check.exe"
   Delete "${FOLDER}\dravone.tim"
+  Delete "${FOLDER}\exemplo.txt"
   Delete "${FOLDER}\uninstall.exe"
   RMDir "${FOLDER}"
   DeleteRegKey ${ROOT} "${UNINSTALL_KEY}"
+  DeleteRegKey ${ROOT} "${ACTIVE_SETUP_KEY}"
 !macroend
 
 Function .onInit
@@ -290,6 +293,17 @@ Section
   ; Documents, and Notepad opens the list there.
   ${If} $MultiUser.InstallMode == "AllUsers"
     SetShellVarContext all
+    ; Every other account gets the example list at its next login, before
+    ; the Startup folder runs, when its Documents has none: Windows runs an
+    ; Active Setup command once per account and version. The version stays
+    ; 1: an upgrade has nothing new to do there.
+    File "/oname=$INSTDIR\exemplo.txt" "${EXAMPLE_LIST}"
+    WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "" "Dravone"
+    WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "StubPath" '"$SYSDIR\cmd.exe" /c \
+if not exist "%USERPROFILE%\Documents\dravone.txt" copy \
+"$INSTDIR\exemplo.txt" "%USERPROFILE%\Documents\dravone.txt"'
+    WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "Version" "1"
+    WriteRegDWORD HKLM "${ACTIVE_SETUP_KEY}" "IsInstalled" 1
     StrCpy $OUTDIR "%USERPROFILE%\Documents"
     StrCpy $0 "dravone.txt"
     StrCpy $StartsWhen "A partir de agora, o Dravone começa sempre que \

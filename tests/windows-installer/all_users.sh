@@ -6,14 +6,16 @@
 # account starts it in its own Documents, with its own list and record: the
 # administrator's and a second account's (Wine has one account: the second
 # is a process with that account's profile, as its shell would be), and
-# "Editar lembretes" opens the second account's own list.
+# "Editar lembretes" opens the second account's own list. The command
+# Windows runs at each account's next login gives an account without a list
+# the example list.
 # The setup run again with no switch updates it. Over this install, the
 # setup for the user alone says what it found and does not install; Cancel
-# then asks before it quits. An install for all
-# users over the administrator's own replaces it, keeping their list.
-# Uninstalling removes the program, every shortcut and the entry, and
-# leaves both accounts' lists and records. Needs a session of
-# tests/wine/session.
+# then asks before it quits. An install for all users over the
+# administrator's own replaces it, keeping their list.
+# Uninstalling removes the program, every shortcut, the entry and the
+# first-login command, and leaves both accounts' lists and records. Needs a
+# session of tests/wine/session.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../wine/lib.sh"
 . "$here/lib.sh"
@@ -43,6 +45,27 @@ start_through "$start_menu_win\\Editar lembretes.lnk" "$second_profile_win"
 list_in_notepad "the edit entry, second account" 'Lista da segunda conta'
 wait "$program_pid" || true
 program_pid=
+
+# What Windows runs once for each account at its next login gives an
+# account without a list the example, and leaves the second's list alone.
+stub=$(wine reg query \
+  'HKLM\Software\Microsoft\Active Setup\Installed Components\Dravone' \
+  /v StubPath </dev/null 2>/dev/null | tr -d '\r' |
+  sed -n 's/^    StubPath    REG_SZ    //p')
+[ -n "$stub" ] || fail "nothing runs at the other accounts' first login"
+third_profile_win='C:\users\terceira'
+third=$(winepath -u "$third_profile_win\\Documents" </dev/null)
+mkdir -p "$third"
+cp "$second/dravone.txt" second_list.txt
+for profile in "$third_profile_win" "$second_profile_win"; do
+  as_account "$profile" "$stub"
+  wine cmd /c 'C:\account.cmd' </dev/null >/dev/null 2>&1 ||
+    fail "the first-login command failed for $profile"
+done
+cmp -s "$EXAMPLE_LIST" "$third/dravone.txt" ||
+  fail "an account without a list does not get the example"
+cmp -s second_list.txt "$second/dravone.txt" ||
+  fail "the first-login command changed the second account's list"
 
 # Again with no switch, as an administrator: the install for all users is
 # updated in place.
@@ -78,6 +101,9 @@ keep_user_files
 cp "$second/dravone.txt" second_kept.txt
 uninstall_dravone
 user_files_kept
+! wine reg query \
+  'HKLM\Software\Microsoft\Active Setup\Installed Components\Dravone' \
+  </dev/null >/dev/null 2>&1 || fail "the first-login command is left"
 cmp -s second_kept.txt "$second/dravone.txt" &&
   [ -e "$second/dravone.tim" ] || fail "the second account's files changed"
 

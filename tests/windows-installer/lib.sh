@@ -144,16 +144,22 @@ user_files_kept() {
   cmp -s kept.tim "$documents/dravone.tim" || fail "the user's record changed"
 }
 
+# as_account PROFILE_WIN COMMAND_LINE: writes C:\account.cmd, which runs
+# COMMAND_LINE as a process of the account whose profile is PROFILE_WIN:
+# Wine has one account, and the shell expands a shortcut's working folder,
+# as cmd expands a command, from the environment of the process at hand.
+as_account() {
+  printf 'set USERPROFILE=%s\r\n%s\r\n' "$1" "$2" \
+    >"$(winepath -u 'C:\account.cmd' </dev/null)"
+}
+
 # start_through LINK_WIN [PROFILE_WIN]: starts the program through a
 # shortcut with the clock frozen, as the shell of the account whose profile
-# is PROFILE_WIN would (this session's account unless given): Wine has one
-# account, and a shortcut's working folder is expanded from the starting
-# process's environment.
+# is PROFILE_WIN would (this session's account unless given).
 start_through() {
   if [ $# -ge 2 ]; then
-    printf 'set USERPROFILE=%s\r\nstart /wait "" "%s"\r\n' "$2" "$1" \
-      >"$(winepath -u 'C:\start.cmd' </dev/null)"
-    set -- cmd /c 'C:\start.cmd'
+    as_account "$2" "start /wait \"\" \"$1\""
+    set -- cmd /c 'C:\account.cmd'
   else
     set -- start /wait "$1"
   fi
