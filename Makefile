@@ -96,19 +96,22 @@ package-windows:
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows --target installer
 
-# Installs, starts and uninstalls it under Wine, in a session of its own.
+# Installs, starts and uninstalls it under Wine, for the user and for all
+# users, each in a session of its own.
 win = $(CURDIR)/build/windows
 win_test = $(CURDIR)/build/windows-test
 test-package-windows: package-windows
 	@scripts/install-deps test
 	@cmake --preset windows-test >/dev/null
 	@cmake --build --preset windows-test --target shell_probe box_reader
+	for mode in per_user all_users; do \
 	SETUP=$(win)/dravone-setup.exe DRAVONE_EXE=$(win)/dravone.exe \
 	CHECKER_EXE=$(win)/dravone-check.exe \
 	SHELL_PROBE=$(win_test)/shell_probe.exe BOX_READER=$(win_test)/box_reader.exe \
 	EXAMPLE_LIST=$(CURDIR)/examples/dravone.txt \
 	SCREENSHOT_DIR=$(win_test)/screenshots \
-		tests/wine/session sh tests/windows-installer/installer.sh
+		tests/wine/session sh tests/windows-installer/$$mode.sh || exit 1; \
+	done
 
 # Micro-benchmarks of the reading path, then whole runs of the optimised
 # program against wc -l and /bin/true (scripts/bench-list).

@@ -8,17 +8,21 @@ set(DRAVONE_RESOURCES_DIR ${PROJECT_SOURCE_DIR}/src/platform/win32/resources)
 set(DRAVONE_RESOURCES_CHECK
   ${CMAKE_CURRENT_LIST_DIR}/check-windows-resources.cmake)
 
+# Windows numbers a version in four parts: the programs' and the
+# installer's.
+set(parts ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR}
+    ${PROJECT_VERSION_PATCH} ${PROJECT_VERSION_TWEAK})
+list(TRANSFORM parts REPLACE "^$" "0")
+list(APPEND parts 0 0 0 0)
+list(SUBLIST parts 0 4 parts)
+list(JOIN parts "." DRAVONE_VERSION_QUAD)
+list(JOIN parts "," DRAVONE_VERSION_COMMAS)
+# The notice the programs and the installer carry.
+set(DRAVONE_COPYRIGHT "© 2026 Software Quarnel")
+
 function(dravone_windows_resources target description)
   set(DRAVONE_PROGRAM_NAME ${target})
   set(DRAVONE_DESCRIPTION ${description})
-  # Windows numbers a version in four parts.
-  set(parts ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR}
-      ${PROJECT_VERSION_PATCH} ${PROJECT_VERSION_TWEAK})
-  list(TRANSFORM parts REPLACE "^$" "0")
-  list(APPEND parts 0 0 0 0)
-  list(SUBLIST parts 0 4 parts)
-  list(JOIN parts "." DRAVONE_VERSION_QUAD)
-  list(JOIN parts "," DRAVONE_VERSION_COMMAS)
 
   set(out ${CMAKE_CURRENT_BINARY_DIR})
   set(DRAVONE_MANIFEST ${out}/${target}.exe.manifest)

@@ -1,6 +1,7 @@
-# Fails unless FILE, a linked Windows program, carries the manifest MANIFEST
-# byte for byte, that manifest is well-formed XML, and the file has version
-# information for VERSION under its own name. Reads the file's resources back
+# Fails unless FILE, a linked Windows program or the installer, carries the
+# manifest MANIFEST byte for byte, that manifest is well-formed XML, and the
+# file has version information for VERSION under its own name, with the
+# company and a copyright notice. Reads the file's resources back
 # with windres, which writes them out as resource script.
 foreach(name FILE MANIFEST VERSION WINDRES XMLLINT WORK_DIR)
   if(NOT DEFINED ${name})
@@ -55,7 +56,9 @@ endif()
 foreach(line
     "\n1 VERSIONINFO"
     "VALUE \"ProductVersion\", \"${VERSION}\""
-    "VALUE \"OriginalFilename\", \"${file_name}\"")
+    "VALUE \"OriginalFilename\", \"${file_name}\""
+    "VALUE \"CompanyName\", \"Software Quarnel\""
+    "VALUE \"LegalCopyright\", ")
   string(FIND "${program}" "${line}" found)
   if(found EQUAL -1)
     string(STRIP "${line}" line)

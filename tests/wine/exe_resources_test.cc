@@ -89,6 +89,7 @@ TEST_F(VersionInformation, TextsArePortugueseAndNameTheProgram) {
       {L"ProductVersion", Wide(DRAVONE_VERSION)},
       {L"FileVersion", Wide(DRAVONE_VERSION)},
       {L"OriginalFilename", L"dravone.exe"},
+      {L"LegalCopyright", L"\u00A9 2026 Software Quarnel"},
   };
   for (const auto& field : fields) {
     const auto* text = static_cast<const wchar_t*>(Value(
