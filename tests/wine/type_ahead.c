@@ -8,12 +8,11 @@
  *   type_ahead CAPTION hold AFTER_MS   holds Return down from now until
  *                                      AFTER_MS after the map
  *
- * Prints "ready" once it watches for the box. Then prints when, counted
- * from the map in milliseconds, the keys went
- * down ("start": when it began, "before": the last press before the map,
- * "first" and "last" after it, "presses" after it; "down" and "up" when held),
- * and returns a second after the map. Gives up after a minute without the box.
- */
+ * Prints "ready" once it watches for the box. Then prints when the keys
+ * went down, in milliseconds from the map: "start" when it began, "before"
+ * the last press before the map, "first" and "last" after it, "presses"
+ * how many after it; "down" and "up" when held. Returns a second after the
+ * map; gives up after a minute without the box. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
