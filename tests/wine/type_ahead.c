@@ -1,12 +1,13 @@
-/* Types Return at a box as it comes up, as a user typing in another window
+/* Types a key at a box as it comes up, as a user typing in another window
  * would: from now, before the box exists, until some time after a window
  * named CAPTION maps. The box is given the focus the moment it maps, as a
  * window manager gives it. Keys go through XTest, like a keyboard's.
  *
- *   type_ahead CAPTION type AFTER_MS   presses and releases Return every
- *                                      20 ms until AFTER_MS after the map
- *   type_ahead CAPTION hold AFTER_MS   holds Return down from now until
- *                                      AFTER_MS after the map
+ *   type_ahead CAPTION KEY type AFTER_MS   presses and releases KEY (an X
+ *                                          key name: Return, space) every
+ *                                          20 ms until AFTER_MS after the map
+ *   type_ahead CAPTION KEY hold AFTER_MS   holds KEY down from now until
+ *                                          AFTER_MS after the map
  *
  * Prints "ready" once it watches for the box. Then prints when the keys
  * went down, in milliseconds from the map: "start" when it began, "before"
@@ -16,7 +17,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -62,20 +62,25 @@ static long long wait_for_map(Display* display, const char* caption, long ms,
 }
 
 int main(int argc, char** argv) {
-  if (argc != 4 || (strcmp(argv[2], "type") && strcmp(argv[2], "hold"))) {
-    fputs("usage: type_ahead CAPTION type|hold AFTER_MS\n", stderr);
+  if (argc != 5 || (strcmp(argv[3], "type") && strcmp(argv[3], "hold"))) {
+    fputs("usage: type_ahead CAPTION KEY type|hold AFTER_MS\n", stderr);
     return 2;
   }
   const char* caption = argv[1];
-  const int hold = !strcmp(argv[2], "hold");
-  const long long after_ms = atoll(argv[3]);
+  const KeySym key = XStringToKeysym(argv[2]);
+  const int hold = !strcmp(argv[3], "hold");
+  const long long after_ms = atoll(argv[4]);
+  if (key == NoSymbol) {
+    fprintf(stderr, "type_ahead: no key %s\n", argv[2]);
+    return 2;
+  }
   Display* display = XOpenDisplay(NULL);
   if (!display) {
     fputs("type_ahead: no display\n", stderr);
     return 1;
   }
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-  const KeyCode enter = XKeysymToKeycode(display, XK_Return);
+  const KeyCode code = XKeysymToKeycode(display, key);
   XSync(display, False);
   puts("ready");
   fflush(stdout);
@@ -83,7 +88,7 @@ int main(int argc, char** argv) {
   long long mapped = 0, last_before = start, first_after = 0, last_after = 0;
   int presses_after = 0;
   if (hold) {
-    XTestFakeKeyEvent(display, enter, True, 0);
+    XTestFakeKeyEvent(display, code, True, 0);
     XFlush(display);
   }
   for (;;) {
@@ -94,8 +99,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (!hold) {
-      XTestFakeKeyEvent(display, enter, True, 0);
-      XTestFakeKeyEvent(display, enter, False, 0);
+      XTestFakeKeyEvent(display, code, True, 0);
+      XTestFakeKeyEvent(display, code, False, 0);
       XFlush(display);
       if (!mapped) {
         last_before = pressed;
@@ -117,7 +122,7 @@ int main(int argc, char** argv) {
     }
   }
   if (hold) {
-    XTestFakeKeyEvent(display, enter, False, 0);
+    XTestFakeKeyEvent(display, code, False, 0);
     XFlush(display);
     printf("down %lld\nup %lld\n", start - mapped, after_ms);
   } else {

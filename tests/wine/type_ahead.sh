@@ -1,8 +1,8 @@
 #!/bin/sh
 # A box that comes up while the user types elsewhere keeps the typing from
-# closing it: Return pressed from before the box maps until 200 ms after,
-# or held down from before until 700 ms after, leaves it up; Return a
-# second after it maps closes it.
+# closing it: Return, Escape or the space bar pressed from before the box
+# maps until 200 ms after, or held down from before until 700 ms after,
+# leave it up; Return a second after it maps closes it.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 
@@ -15,11 +15,11 @@ stop_typist() {
   if [ -n "$typist" ]; then kill "$typist" 2>/dev/null || true; fi
 }
 
-# race MODE AFTER_MS: starts the program while type_ahead works the keys;
-# leaves what it printed in keys.txt.
+# race KEY MODE AFTER_MS: starts the program while type_ahead works the
+# key; leaves what it printed in keys.txt.
 race() {
   at_end=stop_typist
-  ./type_ahead dravone "$1" "$2" >keys.txt &
+  ./type_ahead dravone "$1" "$2" "$3" >keys.txt &
   typist=$!
   tries=0
   until grep -qx ready keys.txt; do
@@ -38,18 +38,24 @@ key() {
   sed -n "s/^$1 //p" keys.txt
 }
 
-race type 200
-[ "$(key start)" -le -100 ] && [ "$(key before)" -ge -100 ] &&
-  [ "$(key first)" -le 100 ] && [ "$(key last)" -ge 100 ] &&
-  [ "$(key presses)" -ge 3 ] ||
-  fail "Return was not typed all through the box's coming up: $(cat keys.txt)"
-[ -n "$(visible_boxes dravone)" ] || fail "Return typed ahead closed the box"
-close_box dravone
-expect_exit 0
+# The keys that close a box: typed from before it maps until 200 ms after.
+for typed in Return Escape space; do
+  race "$typed" type 200
+  [ "$(key start)" -le -100 ] && [ "$(key before)" -ge -100 ] &&
+    [ "$(key first)" -le 100 ] && [ "$(key last)" -ge 100 ] &&
+    [ "$(key presses)" -ge 3 ] ||
+    fail "$typed was not typed all through the box's coming up: $(cat keys.txt)"
+  [ -n "$(visible_boxes dravone)" ] || fail "$typed typed ahead closed the box"
+  close_box dravone
+  expect_exit 0
+done
 
-race hold 700
-[ "$(key down)" -le -100 ] || fail "Return went down too late: $(cat keys.txt)"
-[ -n "$(visible_boxes dravone)" ] ||
-  fail "Return held from before closed the box"
-close_box dravone
-expect_exit 0
+# Held down from before it maps until 700 ms after.
+for held in Return space; do
+  race "$held" hold 700
+  [ "$(key down)" -le -100 ] || fail "$held went down too late: $(cat keys.txt)"
+  [ -n "$(visible_boxes dravone)" ] ||
+    fail "$held held from before closed the box"
+  close_box dravone
+  expect_exit 0
+done
