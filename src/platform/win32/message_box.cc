@@ -187,7 +187,7 @@ LRESULT CALLBACK ButtonProcedure(HWND button, UINT message, WPARAM wparam,
       return code;
     }
     case WM_KEYDOWN: {
-      if (wparam == VK_RETURN || wparam == VK_ESCAPE) return 0;
+      if (wparam == VK_RETURN || wparam == VK_ESCAPE) return 0;  // held back
       if (wparam == VK_SPACE && !KeyMayClose(box, wparam, lparam)) return 0;
       const int request = ScrollRequest(wparam);
       if (request >= 0) {
@@ -245,7 +245,7 @@ INT_PTR CALLBACK BoxProcedure(HWND dialog, UINT message, WPARAM wparam,
     case WM_SHOWWINDOW:
       // The quiet time counts from here: the box may take a while to lay
       // out a long text before it is shown.
-      if (wparam != FALSE && !box->keys) {
+      if (box != nullptr && wparam != FALSE && !box->keys) {
         box->keys.emplace(static_cast<long long>(GetTickCount64()));
       }
       return FALSE;
