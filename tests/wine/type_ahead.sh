@@ -14,11 +14,11 @@ typist=
 stop_typist() {
   if [ -n "$typist" ]; then kill "$typist" 2>/dev/null || true; fi
 }
+at_end=stop_typist
 
 # race KEY MODE AFTER_MS: starts the program while type_ahead works the
 # key; leaves what it printed in keys.txt.
 race() {
-  at_end=stop_typist
   ./type_ahead dravone "$1" "$2" "$3" >keys.txt &
   typist=$!
   tries=0
