@@ -8,8 +8,12 @@
 //   icons N
 //   buttons TEXT...
 //   button LEFT TOP RIGHT BOTTOM       the last button, when it is visible
-//   view LEFT TOP RIGHT BOTTOM BAR     the program's own text window, and
+//   view LEFT TOP RIGHT BOTTOM BAR     the window that holds the text, and
 //                                      the width of its scroll bar (0: none)
+//   frame_style modal|plain            DS_MODALFRAME or not
+//   default_button TEXT                the dialog's default button, when it
+//                                      is one of style BS_DEFPUSHBUTTON
+//   text_window CLASS                  the window that holds the text
 //   text
 // followed by the text of its text window, each CR LF written as LF.
 // Positions are on the screen.
@@ -123,6 +127,7 @@ int wmain(int argc, wchar_t** argv) {
   std::string buttons;
   std::string places;
   std::wstring text;
+  std::string text_window;
   for (const HWND child : children) {
     const std::wstring kind = ClassOf(child);
     const LONG style = GetWindowLongW(child, GWL_STYLE);
@@ -138,12 +143,11 @@ int wmain(int argc, wchar_t** argv) {
       ++icons;
     } else {
       text += TextOf(child);
-      if (_wcsicmp(kind.c_str(), L"Static") != 0) {
-        RECT client;
-        GetClientRect(child, &client);
-        const long bar = (place.right - place.left) - client.right;
-        places += "view " + Place(place) + " " + std::to_string(bar) + "\n";
-      }
+      text_window += "text_window " + Utf8(kind) + "\n";
+      RECT client;
+      GetClientRect(child, &client);
+      const long bar = (place.right - place.left) - client.right;
+      places += "view " + Place(place) + " " + std::to_string(bar) + "\n";
     }
   }
   std::printf("frame %s\n", Place(frame).c_str());
@@ -152,6 +156,19 @@ int wmain(int argc, wchar_t** argv) {
   std::printf("icons %d\n", icons);
   std::printf("buttons%s\n", buttons.c_str());
   std::printf("%s", places.c_str());
+  const LONG box_style = GetWindowLongW(search.found, GWL_STYLE);
+  std::printf("frame_style %s\n",
+              (box_style & DS_MODALFRAME) != 0 ? "modal" : "plain");
+  const LRESULT default_id = SendMessageW(search.found, DM_GETDEFID, 0, 0);
+  const HWND default_button = HIWORD(default_id) == DC_HASDEFID
+                                  ? GetDlgItem(search.found, LOWORD(default_id))
+                                  : nullptr;
+  const bool default_push =
+      default_button != nullptr && (GetWindowLongW(default_button, GWL_STYLE) &
+                                    BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+  std::printf("default_button %s\n",
+              default_push ? Utf8(TextOf(default_button)).c_str() : "none");
+  std::printf("%s", text_window.c_str());
   std::printf("text\n%s\n", Utf8(text).c_str());
   return 0;
 }

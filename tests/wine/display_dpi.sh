@@ -41,6 +41,7 @@ show_at() {
   [ "$extra" -eq 0 ] || fail "at $1 DPI the text scrolls"
   place button
   button_width=$((right - left)) button_height=$((bottom - top))
+  after_quiet_time
   xdotool windowfocus --sync "$box_id" key Return
   box_gone dravone
   expect_exit 0

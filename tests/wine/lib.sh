@@ -56,17 +56,28 @@ visible_boxes() {
     true
 }
 
+# now_ms: a monotonic clock in milliseconds.
+now_ms() {
+  awk '{ printf "%d\n", $1 * 1000 }' /proc/uptime
+}
+
 # read_box CAPTION [SCREENSHOT]: waits for the box (box_wait seconds, 20
-# unless set), keeps its X id in
-# $box_id, what it shows in box.txt (see box_reader.cc) and its text alone
-# in box_text.txt, and saves a picture of it when asked.
+# unless set), keeps its X id in $box_id and the moment it was seen in
+# $box_seen, what it shows in box.txt (see box_reader.cc) and its text alone
+# in box_text.txt, and saves a picture of it when asked. Every box is read
+# as a message box is by screen readers: its text in a static text control,
+# a modal frame, OK the default button.
 read_box() {
   box_id=$(timeout "${box_wait:-20}" xdotool search --sync --onlyvisible \
     --name "$(caption_regex "$1")" 2>/dev/null | head -n 1) || true
   [ -n "$box_id" ] || fail "no box \"$1\" came up; on screen: $(xdotool \
     search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+  box_seen=$(now_ms)
   wine "$BOX_READER" "$1" >box.txt 2>/dev/null || fail "cannot read box \"$1\""
   sed '1,/^text$/d' box.txt >box_text.txt
+  expect_line 'text_window Static'
+  expect_line 'frame_style modal'
+  expect_line 'default_button OK'
   if [ $# -ge 2 ]; then
     mkdir -p "$(dirname "$2")"
     import -window "$box_id" "$2"
@@ -83,12 +94,22 @@ box_gone() {
   done
 }
 
+# after_quiet_time: waits until the box read last has been up long enough
+# for a key to close it (half a second).
+after_quiet_time() {
+  wait_ms=$((box_seen + 600 - $(now_ms)))
+  if [ "$wait_ms" -gt 0 ]; then
+    sleep "$(printf '%d.%03d' $((wait_ms / 1000)) $((wait_ms % 1000)))"
+  fi
+}
+
 # close_box CAPTION [SCREENSHOT]: read_box, then closes the box with the
 # keys in $close_keys (Return unless set) and waits until it is gone.
 # The program's own boxes have the caption "dravone": the title taken from
 # the file name dravone.exe.
 close_box() {
   read_box "$@"
+  after_quiet_time
   xdotool windowfocus --sync "$box_id" key "${close_keys:-Return}"
   box_gone "$1"
 }

@@ -86,11 +86,13 @@ expect_exit 0
 # A megabyte: the text scrolls, OK stays. Page Down and End move the text,
 # Home brings back its start, the wheel moves it; Enter still closes the
 # box.
-printf '0000-00-00 %s\r\n' "$(words 1000000)" >dravone.txt
+words 1000000 >megabyte.txt
+printf '0000-00-00 %s\r\n' "$(cat megabyte.txt)" >dravone.txt
 start_dravone '2024-05-17 10:00:00' n
 read_box dravone
 import -window root "$shots/windows-megabyte.png"
 fits_on_screen
+grep -qxFf megabyte.txt box_text.txt || fail "the megabyte is not all there"
 [ "$scroll_bar" -gt 0 ] || fail "a megabyte of text shows no scroll bar"
 text_picture start.png
 xdotool windowfocus --sync "$box_id" key Next
@@ -113,6 +115,7 @@ sleep 0.5
 text_picture wheel.png
 ! same_picture start.png wheel.png || fail "the wheel did not scroll the text"
 visible_boxes dravone | grep -qx "$box_id" || fail "a key closed the box"
+after_quiet_time
 xdotool key Return
 box_gone dravone
 expect_exit 0

@@ -5,8 +5,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "platform/display/close_key_guard.h"
 #include "platform/win32/box_layout.h"
 #include "platform/win32/box_text.h"
 #include "platform/win32/dpi.h"
@@ -27,6 +29,7 @@ struct Box {
   HWND view = nullptr;
   HFONT font = nullptr;  // made for the box's DPI
   UINT dpi = USER_DEFAULT_SCREEN_DPI;
+  std::optional<CloseKeyGuard> keys;  // from the moment the box is shown
 };
 
 // A DLGTEMPLATE and its items, written as the WORDs the dialog manager
@@ -132,44 +135,75 @@ void MoveBox(HWND dialog, const Area& place) {
                place.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Whether a key that would close the box may: none before the box has been
+// up for a while, and no repeat of a key held down (lParam bit 30: the key
+// was already down), which is how a key held from before the box arrives.
+bool KeyMayClose(Box& box, WPARAM key, LPARAM key_data) {
+  if (!box.keys) return false;
+  const bool fresh = (key_data & (1 << 30)) == 0;
+  return box.keys->Press(static_cast<unsigned>(key),
+                         static_cast<long long>(GetTickCount64())) &&
+         fresh;
+}
+
+int ScrollRequest(WPARAM key) {
+  switch (key) {
+    case VK_UP:
+      return SB_LINEUP;
+    case VK_DOWN:
+      return SB_LINEDOWN;
+    case VK_PRIOR:
+      return SB_PAGEUP;
+    case VK_NEXT:
+      return SB_PAGEDOWN;
+    case VK_HOME:
+      return SB_TOP;
+    case VK_END:
+      return SB_BOTTOM;
+    default:
+      return -1;
+  }
+}
+
 // OK keeps Enter, Escape and the space bar; the arrow and page keys scroll
 // the text.
 LRESULT CALLBACK ButtonProcedure(HWND button, UINT message, WPARAM wparam,
-                                 LPARAM lparam, UINT_PTR, DWORD_PTR view) {
+                                 LPARAM lparam, UINT_PTR,
+                                 DWORD_PTR box_pointer) {
+  Box& box = *reinterpret_cast<Box*>(box_pointer);
   switch (message) {
-    case WM_GETDLGCODE:
-      return DefSubclassProc(button, message, wparam, lparam) | DLGC_WANTARROWS;
-    case WM_KEYDOWN: {
-      int request = -1;
-      switch (wparam) {
-        case VK_UP:
-          request = SB_LINEUP;
-          break;
-        case VK_DOWN:
-          request = SB_LINEDOWN;
-          break;
-        case VK_PRIOR:
-          request = SB_PAGEUP;
-          break;
-        case VK_NEXT:
-          request = SB_PAGEDOWN;
-          break;
-        case VK_HOME:
-          request = SB_TOP;
-          break;
-        case VK_END:
-          request = SB_BOTTOM;
-          break;
-        default:
-          break;
+    case WM_GETDLGCODE: {
+      LRESULT code =
+          DefSubclassProc(button, message, wparam, lparam) | DLGC_WANTARROWS;
+      // The dialog manager turns Enter and Escape into IDOK and IDCANCEL
+      // before OK sees them: one that may not close the box is taken here
+      // and dropped below.
+      const auto* key = reinterpret_cast<const MSG*>(lparam);
+      if (key != nullptr && key->message == WM_KEYDOWN &&
+          (key->wParam == VK_RETURN || key->wParam == VK_ESCAPE) &&
+          !KeyMayClose(box, key->wParam, key->lParam)) {
+        code |= DLGC_WANTMESSAGE;
       }
+      return code;
+    }
+    case WM_KEYDOWN: {
+      if (wparam == VK_RETURN || wparam == VK_ESCAPE) return 0;  // held back
+      if (wparam == VK_SPACE && !KeyMayClose(box, wparam, lparam)) return 0;
+      const int request = ScrollRequest(wparam);
       if (request >= 0) {
-        SendMessageW(reinterpret_cast<HWND>(view), WM_VSCROLL,
-                     MAKEWPARAM(request, 0), 0);
+        SendMessageW(box.view, WM_VSCROLL, MAKEWPARAM(request, 0), 0);
         return 0;
       }
       break;
     }
+    case WM_SYSKEYDOWN:
+      // Alt+F4.
+      if (wparam == VK_F4 && !KeyMayClose(box, wparam, lparam)) return 0;
+      break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      if (box.keys) box.keys->Release(static_cast<unsigned>(wparam));
+      break;
     case WM_NCDESTROY:
       RemoveWindowSubclass(button, ButtonProcedure, 0);
       break;
@@ -193,7 +227,8 @@ INT_PTR CALLBACK BoxProcedure(HWND dialog, UINT message, WPARAM wparam,
         return TRUE;
       }
       SetWindowSubclass(GetDlgItem(dialog, IDOK), ButtonProcedure, 0,
-                        reinterpret_cast<DWORD_PTR>(box->view));
+                        reinterpret_cast<DWORD_PTR>(box));
+      SendMessageW(dialog, DM_SETDEFID, IDOK, 0);
       // Made at (0, 0): on the primary monitor, with its DPI.
       box->dpi = DpiOfWindow(dialog);
       const HMONITOR primary =
@@ -207,6 +242,13 @@ INT_PTR CALLBACK BoxProcedure(HWND dialog, UINT message, WPARAM wparam,
       SetForegroundWindow(dialog);
       return TRUE;  // the focus goes to OK
     }
+    case WM_SHOWWINDOW:
+      // The quiet time counts from here: the box may take a while to lay
+      // out a long text before it is shown.
+      if (box != nullptr && wparam != FALSE && !box->keys) {
+        box->keys.emplace(static_cast<long long>(GetTickCount64()));
+      }
+      return FALSE;
     case WM_DPICHANGED: {
       // Dragged to a monitor of another DPI: laid out anew where the system
       // puts it, inside that monitor's work area.

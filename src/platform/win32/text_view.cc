@@ -1,5 +1,7 @@
 #include "platform/win32/text_view.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -8,8 +10,6 @@
 namespace platform::win32 {
 
 namespace {
-
-constexpr wchar_t kClassName[] = L"DravoneText";
 
 struct TextView {
   const ShownText* text = nullptr;
@@ -21,6 +21,8 @@ struct TextView {
   int wheel = 0;  // wheel movement not yet a whole line
 };
 
+// Kept where the application's data goes on any window: the static control
+// has no use for it.
 TextView& StateOf(HWND view) {
   return *reinterpret_cast<TextView*>(GetWindowLongPtrW(view, GWLP_USERDATA));
 }
@@ -120,28 +122,31 @@ void PrefixLine(const ShownText& text, const TextLine& line,
   }
 }
 
-void Paint(HWND view, const TextView& state) {
-  PAINTSTRUCT paint;
-  const HDC dc = BeginPaint(view, &paint);
+// Draws the part `dirty` of the view: only the lines in it.
+void Paint(HWND view, const TextView& state, HDC dc, const RECT& dirty) {
   // The dialog's colours, as a static text control takes them.
   auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
       GetParent(view), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
       reinterpret_cast<LPARAM>(view)));
   if (brush == nullptr) brush = GetSysColorBrush(COLOR_3DFACE);
-  FillRect(dc, &paint.rcPaint, brush);
+  RECT client;
+  GetClientRect(view, &client);
+  // A static control draws with its dialog's clipping (CS_PARENTDC): the
+  // last line, cut by the bottom edge, stays inside the view.
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, 0, 0, client.right, client.bottom);
+  FillRect(dc, &dirty, brush);
   if (state.font != nullptr) {
     const HGDIOBJ old_font = SelectObject(dc, state.font);
     SetBkMode(dc, TRANSPARENT);
-    RECT client;
-    GetClientRect(view, &client);
     const std::size_t first =
-        state.top + static_cast<std::size_t>(paint.rcPaint.top) /
+        state.top + static_cast<std::size_t>(dirty.top) /
                         static_cast<std::size_t>(state.line_height);
-    const std::size_t end =
-        std::min(state.lines.size(),
-                 state.top + static_cast<std::size_t>(paint.rcPaint.bottom +
-                                                      state.line_height - 1) /
-                                 static_cast<std::size_t>(state.line_height));
+    const std::size_t end = std::min(
+        state.lines.size(),
+        state.top +
+            static_cast<std::size_t>(dirty.bottom + state.line_height - 1) /
+                static_cast<std::size_t>(state.line_height));
     std::wstring drawn;
     for (std::size_t i = first; i < end; ++i) {
       PrefixLine(*state.text, state.lines[i], &drawn);
@@ -152,68 +157,85 @@ void Paint(HWND view, const TextView& state) {
     }
     SelectObject(dc, old_font);
   }
-  EndPaint(view, &paint);
+  RestoreDC(dc, saved);
 }
 
+// The static text control's own drawing would lay out the whole text on
+// every paint: the view draws, sizes and scrolls it instead, and leaves the
+// rest (its text, what it tells screen readers) to the control.
 LRESULT CALLBACK TextViewProcedure(HWND view, UINT message, WPARAM wparam,
-                                   LPARAM lparam) {
+                                   LPARAM lparam, UINT_PTR,
+                                   DWORD_PTR state_pointer) {
+  TextView& state = *reinterpret_cast<TextView*>(state_pointer);
   switch (message) {
-    case WM_NCCREATE: {
-      const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-      auto* state = new TextView;
-      state->text = static_cast<const ShownText*>(create->lpCreateParams);
-      SetWindowLongPtrW(view, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
-      break;
-    }
     case WM_NCDESTROY:
-      delete &StateOf(view);
+      RemoveWindowSubclass(view, TextViewProcedure, 0);
       SetWindowLongPtrW(view, GWLP_USERDATA, 0);
+      delete &state;
       break;
+    case WM_NCHITTEST:
+      // A static control lets the mouse through to the dialog: the view
+      // keeps it, for its scroll bar.
+      return DefWindowProcW(view, message, wparam, lparam);
     case WM_SIZE:
-      ScrollTo(view, StateOf(view), StateOf(view).top);
-      UpdateScrollBar(view, StateOf(view));
+      ScrollTo(view, state, state.top);
+      UpdateScrollBar(view, state);
       return 0;
     case WM_VSCROLL:
-      Scroll(view, StateOf(view), LOWORD(wparam));
+      Scroll(view, state, LOWORD(wparam));
       return 0;
     case WM_MOUSEWHEEL:
-      TurnWheel(view, StateOf(view), GET_WHEEL_DELTA_WPARAM(wparam));
+      TurnWheel(view, state, GET_WHEEL_DELTA_WPARAM(wparam));
       return 0;
     case WM_ERASEBKGND:
       return 1;  // painted whole in WM_PAINT
-    case WM_PAINT:
-      Paint(view, StateOf(view));
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(view, &paint);
+      Paint(view, state, dc, paint.rcPaint);
+      EndPaint(view, &paint);
       return 0;
+    }
+    case WM_PRINTCLIENT: {
+      RECT client;
+      GetClientRect(view, &client);
+      Paint(view, state, reinterpret_cast<HDC>(wparam), client);
+      return 0;
+    }
     default:
       break;
   }
-  return DefWindowProcW(view, message, wparam, lparam);
+  return DefSubclassProc(view, message, wparam, lparam);
 }
 
 }  // namespace
 
 HWND CreateTextView(HWND parent, const ShownText* text,
                     const std::wstring& window_text) {
-  static const bool registered = [] {
-    WNDCLASSEXW view_class = {};
-    view_class.cbSize = sizeof(view_class);
-    view_class.style = CS_HREDRAW | CS_VREDRAW;
-    view_class.lpfnWndProc = TextViewProcedure;
-    view_class.hInstance = GetModuleHandleW(nullptr);
-    view_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    view_class.lpszClassName = kClassName;
-    return RegisterClassExW(&view_class) != 0;
-  }();
-  if (!registered) return nullptr;
-  return CreateWindowExW(0, kClassName, window_text.c_str(),
-                         WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, 0, 0, parent,
-                         nullptr, GetModuleHandleW(nullptr),
-                         const_cast<ShownText*>(text));
+  // A static text control, where screen readers read a dialog's message:
+  // its window text is the whole text, "&" counting as the view draws it.
+  const HWND view =
+      CreateWindowExW(0, L"Static", window_text.c_str(),
+                      WS_CHILD | WS_VISIBLE | WS_VSCROLL | SS_LEFT, 0, 0, 0, 0,
+                      parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (view == nullptr) return nullptr;
+  auto* state = new TextView;
+  state->text = text;
+  SetWindowLongPtrW(view, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+  if (!SetWindowSubclass(view, TextViewProcedure, 0,
+                         reinterpret_cast<DWORD_PTR>(state))) {
+    delete state;
+    DestroyWindow(view);
+    return nullptr;
+  }
+  return view;
 }
 
 int SetTextViewFont(HWND view, HFONT font) {
   TextView& state = StateOf(view);
   state.font = font;
+  // Also the control's own, for whoever asks it.
+  SendMessageW(view, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   const HDC dc = GetDC(view);
   const HGDIOBJ old_font = SelectObject(dc, font);
   TEXTMETRICW metrics;

@@ -8,10 +8,11 @@
 #include "platform/win32/box_layout.h"
 #include "platform/win32/box_text.h"
 
-// The box's text: a child window that draws it wrapped (box_lines.h), each
-// underlined character underlined, and scrolls it by whole lines with its
-// scroll bar, the mouse wheel and WM_VSCROLL requests. Its window text is
-// the box's text as given, for whoever reads the window.
+// The box's text: a static text control whose window text is the box's
+// text as given, so screen readers read it as a message box's; the view
+// draws it wrapped (box_lines.h), each underlined character underlined, and
+// scrolls it by whole lines with its scroll bar, the mouse wheel and
+// WM_VSCROLL requests.
 
 namespace platform::win32 {
 
