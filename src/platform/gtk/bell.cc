@@ -29,6 +29,7 @@ Bell::Bell(GdkDisplay* display)
     : display_(display), display_rings_(DisplayRingsItsBell(display)) {}
 
 void Bell::Ring() {
+  if (!pacer_.Admit(BellPacer::Clock::now())) return;
   if (!display_rings_) {
     theme_bell_.Ring();
     return;
