@@ -15,10 +15,11 @@ class BellPacer {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Half a second: longer than the sound theme's bell (0.11 s) and the X
-  // server's own bell (100 ms), and longer than a third of a second, so a
-  // visible bell flashes at most three times in any second.
-  static constexpr Clock::duration kInterval = std::chrono::milliseconds(500);
+  // A second: far longer than the sound theme's bell (0.11 s) and the X
+  // server's own (100 ms), so that no two sounds overlap; and mutter shows
+  // one bell as two flashes of the screen, so only a bell a second keeps a
+  // visible bell within three flashes in any second.
+  static constexpr Clock::duration kInterval = std::chrono::seconds(1);
 
   // Whether a request made at `now` may ring.
   bool Admit(Clock::time_point now) {

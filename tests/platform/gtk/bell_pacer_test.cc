@@ -27,13 +27,13 @@ TEST(BellPacer, RingsOncePerIntervalFromTheLastRing) {
     std::vector<int> rings;
   };
   std::vector<int> every_10_ms;
-  for (int at = 0; at <= 1600; at += 10) every_10_ms.push_back(at);
+  for (int at = 0; at <= 3200; at += 10) every_10_ms.push_back(at);
   const Case cases[] = {
       {{0, 0, 0, 1, 2}, {0}},
-      {{0, 499, 500, 999, 1000}, {0, 500, 1000}},
+      {{0, 999, 1000, 1999, 2000}, {0, 1000, 2000}},
       // Requests that never stop do not keep the bell silent.
-      {every_10_ms, {0, 500, 1000, 1500}},
-      {{100, 700, 800, 1250}, {100, 700, 1250}},
+      {every_10_ms, {0, 1000, 2000, 3000}},
+      {{100, 1400, 1600, 2450}, {100, 1400, 2450}},
   };
   for (const Case& c : cases) EXPECT_EQ(Rings(c.requests), c.rings);
 }
