@@ -17,14 +17,21 @@ namespace platform::gtk {
 class Bell {
  public:
   explicit Bell(GdkDisplay* display);
+  Bell(const Bell&) = delete;
+  Bell& operator=(const Bell&) = delete;
+  ~Bell();
 
   // Returns at once.
   void Ring();
 
  private:
+  void RingLater();
+  void Sound();
+
   GdkDisplay* display_;
   bool display_rings_;
   BellPacer pacer_;
+  guint later_ = 0;  // the main loop's source of a ring put off
   ThemeBell theme_bell_;
 };
 

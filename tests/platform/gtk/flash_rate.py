@@ -4,11 +4,11 @@ the rectangle X Y WIDTH HEIGHT (screen pixels) if given, else of the
 screen's edges outside its middle half, where a box placed in the middle
 never shows. As in WCAG 2.3.1, a change of 10% of full luminance or more,
 the darker side below 80%, is a transition, and a flash is a pair of
-opposing transitions.
+opposing transitions: three flashes in a second are six transitions.
 Usage: flash_rate.py RECORDING [X Y WIDTH HEIGHT]
-Prints the number of frames, the frames per second, the flashes, the most
-flashes within any one second, and the index of the frame where the first
-transition went furthest, to look at (-1 for none)."""
+Prints the number of frames, the frames per second, the transitions, the
+most transitions within any one second, and the index of the frame where
+the first transition went furthest, to look at (-1 for none)."""
 import re
 import sys
 
@@ -84,13 +84,9 @@ for index, (time, level) in enumerate(readings):
             first = index
 
 
-def flashes(count):
-    return (count + 1) // 2
-
-
 densest = max(
-    (flashes(sum(1 for t in transitions if start <= t < start + 1000)) for start in transitions),
+    (sum(1 for t in transitions if start <= t < start + 1000) for start in transitions),
     default=0,
 )
 span = (readings[-1][0] - readings[0][0]) / 1000 or 1
-print(len(readings), round((len(readings) - 1) / span), flashes(len(transitions)), densest, first)
+print(len(readings), round((len(readings) - 1) / span), len(transitions), densest, first)

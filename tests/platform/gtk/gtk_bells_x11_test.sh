@@ -1,8 +1,10 @@
 #!/bin/bash
-# On X11 a beep is the desktop's own bell, rung before the box shows, paced
-# by the program: each box gets its bell, and however many requests a run
-# makes, the X server never rings more than 3 bells in any second (no
-# overlapping sounds, no strobing visible bell).
+# On X11 a beep is the desktop's own bell, paced by the program: each box
+# gets its bell, before it shows, or, when the box before was closed at
+# once, while it shows; and however many requests the runs make, the bells
+# come more than a second apart on the X server's clock (they leave the
+# program a second and a half apart): no overlapping sounds, no strobing
+# visible bell.
 # Usage: gtk_bells_x11_test.sh PROGRAM BELL_COUNTER
 set -euo pipefail
 program=$1
@@ -30,28 +32,29 @@ bells() {
   echo "$count"
 }
 
-# Closes the next box; fails unless a bell was rung for it before it showed.
+# Closes the next box, $1 seconds after it comes up; fails unless a bell
+# was rung for it by then.
 rung=0
-expect_box_after_a_bell() {
+expect_box_with_a_bell() {
   local id count
   id=$(wait_for_window dravone)
+  sleep "$1"
   count=$(bells)
-  [ "$count" -gt "$rung" ] || fail "no bell before box $id"
+  [ "$count" -gt "$rung" ] || fail "no bell for box $id"
   rung=$count
-  sleep 1
   press "$id" Return
   wait_until_gone "$id"
 }
 
 printf '0000-00-00 Um\r\n' >dravone.txt
 start_program
-expect_box_after_a_bell
+expect_box_with_a_bell 1.5
 expect_exit 0
 
-# The report, then the alert.
+# The report, closed at once, then the alert.
 start_program
-expect_box_after_a_bell
-expect_box_after_a_bell
+expect_box_with_a_bell 0
+expect_box_with_a_bell 2
 expect_exit 0
 
 # The most bells within any second of the server's clock.
@@ -65,5 +68,5 @@ densest=$(awk '$1 == "bell" { t[n++] = $2 }
     print most + 0
   }' bells)
 echo "$(bells) bells for 900 requests, at most $densest in a second"
-[ "$densest" -le 3 ] || fail "$densest bells in one second"
+[ "$densest" -le 1 ] || fail "$densest bells in one second"
 echo PASS

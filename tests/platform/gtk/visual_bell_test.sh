@@ -44,9 +44,9 @@ for _ in range(int(sys.argv[1])):
 PY
 }
 
-# Records the screen while the command runs; sets frames, fps, flashes,
-# densest (most flashes in a second) and first (the first flashed frame)
-# for the rectangle given as X Y WIDTH HEIGHT.
+# Records the screen while the command runs; sets frames, fps,
+# transitions, densest (most transitions in a second) and first (a flashed
+# frame) for the rectangle given as X Y WIDTH HEIGHT.
 record_flashes() {
   local region=$1 recorder
   shift
@@ -62,7 +62,7 @@ record_flashes() {
   kill "$recorder"
   wait "$recorder" || true
   # shellcheck disable=SC2086
-  read -r frames fps flashes densest first < <(/usr/bin/python3 \
+  read -r frames fps transitions densest first < <(/usr/bin/python3 \
     "$flash_rate" frames.pgm $region)
 }
 
@@ -112,16 +112,17 @@ measure() {
     region="$X $Y $WIDTH $HEIGHT"
   fi
 
-  record_flashes "$region" ring_x_bell 6 250
-  echo "$name, a bell every 250 ms: $flashes flashes, at most $densest" \
-    "in a second ($frames frames, $fps a second)"
-  [ "$densest" -ge 4 ] || fail "$name: the measure misses the visible bell"
+  record_flashes "$region" ring_x_bell 10 200
+  echo "$name, a bell every 200 ms: $transitions transitions, at most" \
+    "$densest in a second ($frames frames, $fps a second)"
+  [ "$densest" -gt 6 ] || fail "$name: the measure misses the visible bell"
 
   record_flashes "$region" show_alerts "$hold"
-  echo "$name, $alerts alerts: $flashes flashes, at most $densest in a" \
-    "second ($frames frames, $fps a second)"
-  [ "$flashes" -ge 1 ] || fail "$name: the alerts never flash"
-  [ "$densest" -le 3 ] || fail "$name: $densest flashes in one second"
+  echo "$name, $alerts alerts: $transitions transitions, at most" \
+    "$densest in a second ($frames frames, $fps a second)"
+  [ "$transitions" -ge 2 ] || fail "$name: the alerts never flash"
+  [ "$densest" -le 6 ] ||
+    fail "$name: $densest transitions in one second, more than 3 flashes"
   convert "frames.pgm[$first]" "$pictures/visual-bell-$name.png"
   kill "$user_window" "$wm"
   wait "$user_window" "$wm" || true
