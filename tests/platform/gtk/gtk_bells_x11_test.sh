@@ -32,8 +32,8 @@ bells() {
   echo "$count"
 }
 
-# Closes the next box, $1 seconds after it comes up; fails unless a bell
-# was rung for it by then.
+# Closes the next box as soon as it takes a key, $1 seconds after it comes
+# up at the earliest; fails unless a bell was rung for it by then.
 rung=0
 expect_box_with_a_bell() {
   local id count
@@ -42,8 +42,7 @@ expect_box_with_a_bell() {
   count=$(bells)
   [ "$count" -gt "$rung" ] || fail "no bell for box $id"
   rung=$count
-  press "$id" Return
-  wait_until_gone "$id"
+  close_when_it_takes_a_key "$id"
 }
 
 printf '0000-00-00 Um\r\n' >dravone.txt

@@ -74,13 +74,7 @@ show_alerts() {
   for _ in $(seq "$alerts"); do
     id=$(wait_for_window dravone)
     sleep "$1"
-    for _ in $(seq 100); do
-      timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null &&
-        xdotool key Return
-      xwininfo -id "$id" >/dev/null 2>&1 || break
-      sleep 0.1
-    done
-    wait_until_gone "$id"
+    close_when_it_takes_a_key "$id"
   done
   expect_exit 0
 }
