@@ -1,8 +1,8 @@
 #!/bin/bash
 # Beeps on Wayland. Weston offers no GTK shell, so GTK would drop the bell:
 # the sound theme's bell plays through the session's sound server instead,
-# audible, and never clipped, since each ring cuts the last one off rather
-# than piling a hundred of them up. Without a sound server the box still
+# audible, and never clipped, since the requests are paced and each ring
+# cuts the last one off rather than piling a hundred of them up. Without a sound server the box still
 # shows. Mutter offers the GTK shell: there the bell is the desktop's own,
 # and the program plays nothing itself.
 # Everything runs in a session of the test's own: D-Bus, the accessibility
@@ -54,7 +54,7 @@ weston --backend=headless-backend.so --use-pixman --socket=weston-0 \
 wait_for_socket weston-0
 export WAYLAND_DISPLAY=weston-0
 
-# 400 rings of a bell whose own peak is about 9,800 of 32,767.
+# An alert's 400 requests, of a bell whose own peak is about 9,800 of 32,767.
 record_one_alert
 echo "weston: peak $peak of 32767, $clipped samples at full scale"
 [ "$peak" -ge 2000 ] || fail "the bell is not heard: peak $peak"
