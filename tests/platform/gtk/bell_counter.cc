@@ -1,6 +1,7 @@
 // Writes one line to standard output for each bell rung on the X display,
-// as the keyboard extension reports them to every client that asks: a test
-// counts the lines. Writes "ready" once it listens.
+// as the keyboard extension reports them to every client that asks: "bell"
+// and the X server's time of it in milliseconds. Writes "ready" once it
+// listens.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
@@ -23,9 +24,9 @@ int main() {
   for (;;) {
     XEvent event;
     XNextEvent(display, &event);
-    const auto* xkb = reinterpret_cast<XkbAnyEvent*>(&event);
-    if (event.type == event_base && xkb->xkb_type == XkbBellNotify) {
-      std::puts("bell");
+    const auto* xkb = reinterpret_cast<XkbEvent*>(&event);
+    if (event.type == event_base && xkb->any.xkb_type == XkbBellNotify) {
+      std::printf("bell %lu\n", xkb->bell.time);
       std::fflush(stdout);
     }
   }

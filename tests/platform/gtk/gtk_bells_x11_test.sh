@@ -1,7 +1,10 @@
 #!/bin/bash
-# On X11 a beep is the desktop's own bell: every request reaches the X
-# server, 100 for the last-run report, 400 for an alert, all rung before
-# the box shows.
+# On X11 a beep is the desktop's own bell, paced by the program: each box
+# gets its bell, before it shows, or, when the box before was closed at
+# once, while it shows; and however many requests the runs make, the bells
+# come more than a second apart on the X server's clock (they leave the
+# program a second and a half apart): no overlapping sounds, no strobing
+# visible bell.
 # Usage: gtk_bells_x11_test.sh PROGRAM BELL_COUNTER
 set -euo pipefail
 program=$1
@@ -21,7 +24,7 @@ grep -q ready bells || fail "the bell counter did not start"
 bells() {
   local count last=-1
   for _ in $(seq 50); do
-    count=$(grep -c '^bell$' bells || true)
+    count=$(grep -c '^bell ' bells || true)
     [ "$count" = "$last" ] && break
     last=$count
     sleep 0.2
@@ -29,24 +32,40 @@ bells() {
   echo "$count"
 }
 
-# Closes the next box; fails unless $1 bells in all were rung before it.
-expect_box_after_bells() {
+# Closes the next box as soon as it takes a key, $1 seconds after it comes
+# up at the earliest; fails unless a bell was rung for it by then.
+rung=0
+expect_box_with_a_bell() {
   local id count
   id=$(wait_for_window dravone)
+  sleep "$1"
   count=$(bells)
-  [ "$count" -eq "$1" ] || fail "$count bells before the box, expected $1"
-  press "$id" Return
-  wait_until_gone "$id"
+  [ "$count" -gt "$rung" ] || fail "no bell for box $id"
+  rung=$count
+  close_when_it_takes_a_key "$id"
 }
 
 printf '0000-00-00 Um\r\n' >dravone.txt
 start_program
-expect_box_after_bells 400
+expect_box_with_a_bell 1.5
 expect_exit 0
 
-# The report, then the alert.
+# The report, closed at once, then the alert.
 start_program
-expect_box_after_bells 500
-expect_box_after_bells 900
+expect_box_with_a_bell 0
+expect_box_with_a_bell 2
 expect_exit 0
-echo "PASS: $(bells) bells"
+
+# The most bells within any second of the server's clock.
+densest=$(awk '$1 == "bell" { t[n++] = $2 }
+  END {
+    for (i = 0; i < n; i++) {
+      k = 0
+      for (j = i; j < n && t[j] - t[i] < 1000; j++) k++
+      if (k > most) most = k
+    }
+    print most + 0
+  }' bells)
+echo "$(bells) bells for 900 requests, at most $densest in a second"
+[ "$densest" -le 1 ] || fail "$densest bells in one second"
+echo PASS

@@ -1,8 +1,8 @@
 #!/bin/bash
 # Beeps on Wayland. Weston offers no GTK shell, so GTK would drop the bell:
 # the sound theme's bell plays through the session's sound server instead,
-# audible, and never clipped, since each ring cuts the last one off rather
-# than piling a hundred of them up. Without a sound server the box still
+# audible, and never clipped, since the requests are paced and each ring
+# cuts the last one off rather than piling a hundred of them up. Without a sound server the box still
 # shows. Mutter offers the GTK shell: there the bell is the desktop's own,
 # and the program plays nothing itself.
 # Everything runs in a session of the test's own: D-Bus, the accessibility
@@ -17,22 +17,16 @@ fi
 program=$1
 atspi_alert=$2
 . "$(dirname "$0")/x_session.sh"
+. "$(dirname "$0")/sound_session.sh"
 
 use_private_home
-unset DISPLAY PULSE_SERVER PULSE_SINK
+unset DISPLAY
 export GDK_BACKEND=wayland
 start_accessibility_bus
 cd "$scratch"
 printf '0000-00-00 Campainha\r\n' >dravone.txt
 
-pulseaudio --daemonize=no --exit-idle-time=-1 -n \
-  -L 'module-null-sink sink_name=dravone_sink' -L module-native-protocol-unix \
-  >pulseaudio.log 2>&1 &
-for _ in $(seq 100); do
-  pactl info >/dev/null 2>&1 && break
-  sleep 0.1
-done
-pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(cat pulseaudio.log)"
+start_sound_server
 
 # Waits for the compositor's socket $1.
 wait_for_socket() {
@@ -46,27 +40,13 @@ wait_for_socket() {
 # Records the sink while the program shows its one alert, held on screen
 # while the last bell plays out, then closed; sets peak and clipped.
 record_one_alert() {
-  parec -d dravone_sink.monitor --latency-msec=20 --format=s16le \
-    --rate=44100 --channels=2 >recording.raw &
-  local recorder=$!
-  # The server sends nothing for a second or so: start once it records.
-  for _ in $(seq 100); do
-    [ "$(stat -c %s recording.raw)" -ge 8820 ] && break
-    sleep 0.05
-  done
+  start_recording recording.raw
   start_program n
   /usr/bin/python3 "$atspi_alert" dravone 30 1.5 >box ||
     fail "no box: $(cat stderr)"
   grep -qx 'role: alert' box || fail "$(cat box)"
   expect_exit 0
-  kill "$recorder"
-  wait "$recorder" || true
-  read -r peak clipped < <(/usr/bin/python3 -c '
-import array, sys
-samples = array.array("h")
-samples.frombytes(open(sys.argv[1], "rb").read())
-print(max((abs(s) for s in samples), default=0),
-      sum(1 for s in samples if s in (32767, -32768)))' recording.raw)
+  stop_recording
 }
 
 weston --backend=headless-backend.so --use-pixman --socket=weston-0 \
@@ -74,7 +54,7 @@ weston --backend=headless-backend.so --use-pixman --socket=weston-0 \
 wait_for_socket weston-0
 export WAYLAND_DISPLAY=weston-0
 
-# 400 rings of a bell whose own peak is about 9,800 of 32,767.
+# An alert's 400 requests, of a bell whose own peak is about 9,800 of 32,767.
 record_one_alert
 echo "weston: peak $peak of 32767, $clipped samples at full scale"
 [ "$peak" -ge 2000 ] || fail "the bell is not heard: peak $peak"

@@ -170,3 +170,15 @@ click_ok() {
   # The OK button sits in the bottom right corner.
   xdotool mousemove --sync $((X + WIDTH - 40)) $((Y + HEIGHT - 20)) click 1
 }
+
+# Presses Return on box $1 until it closes, as a user in a hurry would: a
+# box may take no key in its first moments.
+close_when_it_takes_a_key() {
+  for _ in $(seq 100); do
+    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null &&
+      xdotool key Return
+    xwininfo -id "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "box $1 takes no key"
+}
