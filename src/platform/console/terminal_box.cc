@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,18 @@ std::string Drawing(const std::vector<std::string>& rows) {
   return drawing;
 }
 
+// Sounds the bell put off for this box once it is due, unless a key comes
+// first; true when one did.
+bool KeyBeforeOwedBell(BellPacer* bell) {
+  if (!bell->Owed()) return true;
+  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
+      bell->LaterAt() - BellPacer::Clock::now());
+  if (InputWithin(static_cast<int>(std::max<long long>(wait.count(), 0))))
+    return true;
+  if (bell->RingLaterDue(BellPacer::Clock::now())) WriteAll("\a");
+  return false;
+}
+
 // Draws the box, then waits for Enter or Escape. A text taller than the
 // terminal shows as much of it as fits, and the keys scroll it: the box is
 // drawn again in place, so the caption and the button never leave the
@@ -116,7 +129,7 @@ std::string Drawing(const std::vector<std::string>& rows) {
 // (CloseKeyGuard): keys typed ahead, or held from before, never do, however
 // late the first read comes.
 void ShowBox(const std::string& caption, const std::string& text,
-             bool ampersand_rule) {
+             bool ampersand_rule, BellPacer* bell) {
   const winsize size = TerminalSize();
   const TerminalBoxLayout layout =
       LayOutTerminalBox(caption, text, ampersand_rule, size.ws_col);
@@ -134,6 +147,7 @@ void ShowBox(const std::string& caption, const std::string& text,
   std::vector<TerminalKeyPress> keys;
   for (;;) {
     keys.clear();
+    if (!KeyBeforeOwedBell(bell)) continue;
     if (!reader.Read(&keys)) return;
     // Every key of a read acts; the box is drawn once for them all.
     std::size_t scrolled = first;
@@ -157,17 +171,20 @@ void ShowBox(const std::string& caption, const std::string& text,
 
 }  // namespace
 
-void TerminalBox::Beep() { WriteAll("\a"); }
+void TerminalBox::Beep() {
+  if (bell_.Request(BellPacer::Clock::now()) == BellPacer::Verdict::kRing)
+    WriteAll("\a");
+}
 
 void TerminalBox::ShowMessageBox(const std::string& caption,
                                  const std::string& text) {
-  ShowBox(caption, text, true);
+  ShowBox(caption, text, true, &bell_);
 }
 
 // The system's own error box shows every "&" as it is.
 void TerminalBox::ShowErrorBox(const std::string& caption,
                                const std::string& text) {
-  ShowBox(caption, text, false);
+  ShowBox(caption, text, false, &bell_);
 }
 
 }  // namespace platform

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "platform/boxes.h"
+#include "platform/display/bell_pacer.h"
 
 namespace platform {
 
 // Boxes drawn on the terminal of standard output, for a session without a
 // display; each waits for Enter or Escape on standard input. A beep is one
-// BEL byte.
+// BEL byte, paced as the desktop's bell is: a terminal sounds or flashes
+// each one it gets.
 class TerminalBox final : public Boxes {
  public:
   void Beep() override;
@@ -17,6 +19,9 @@ class TerminalBox final : public Boxes {
                       const std::string& text) override;
   void ShowErrorBox(const std::string& caption,
                     const std::string& text) override;
+
+ private:
+  BellPacer bell_;
 };
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 
 #include <gdk/gdk.h>
 
-#include "platform/gtk/bell_pacer.h"
+#include "platform/display/bell_pacer.h"
 #include "platform/gtk/theme_bell.h"
 
 namespace platform::gtk {

@@ -1,11 +1,11 @@
-#include "platform/gtk/bell_pacer.h"
+#include "platform/display/bell_pacer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <vector>
 
-namespace platform::gtk {
+namespace platform {
 namespace {
 
 using Clock = BellPacer::Clock;
@@ -83,4 +83,4 @@ TEST(BellPacer, ARingPutOffAndOvertakenRingsNoMore) {
 }
 
 }  // namespace
-}  // namespace platform::gtk
+}  // namespace platform

@@ -1,10 +1,10 @@
-#ifndef DRAVONE_PLATFORM_GTK_BELL_PACER_H_
-#define DRAVONE_PLATFORM_GTK_BELL_PACER_H_
+#ifndef DRAVONE_PLATFORM_DISPLAY_BELL_PACER_H_
+#define DRAVONE_PLATFORM_DISPLAY_BELL_PACER_H_
 
 #include <chrono>
 #include <optional>
 
-namespace platform::gtk {
+namespace platform {
 
 // Lets a bell ring at most once per interval, measured from the last ring:
 // a request while the bell still sounds is dropped, as a beep on Windows is
@@ -41,6 +41,8 @@ class BellPacer {
     return Verdict::kRingLater;
   }
 
+  // Whether a ring was put off and has not rung yet.
+  bool Owed() const { return owed_; }
   Clock::time_point LaterAt() const { return *last_ring_ + kInterval; }
 
   // Whether the ring put off is still owed at `now`, and so rings now.
@@ -56,6 +58,6 @@ class BellPacer {
   bool owed_ = false;
 };
 
-}  // namespace platform::gtk
+}  // namespace platform
 
-#endif  // DRAVONE_PLATFORM_GTK_BELL_PACER_H_
+#endif  // DRAVONE_PLATFORM_DISPLAY_BELL_PACER_H_
