@@ -104,6 +104,9 @@ LineFacts::LineFacts(std::size_t line_number, std::string_view first_piece)
 
 void LineFacts::AddPiece(std::string_view piece) {
   length += piece.size();
+  if (head.size() < kHeadSize) {
+    head.append(piece.substr(0, kHeadSize - head.size()));
+  }
   text.Add(piece);
 }
 

@@ -12,8 +12,8 @@
 
 // One line of the list as the program read it.
 struct LineFacts {
-  // From the line's first piece: the whole line, or more of it than the
-  // date pattern and the blank.
+  // From the line's first piece: the whole line, or at least its date
+  // pattern and the blank.
   LineFacts(std::size_t number, std::string_view first_piece);
   // The pieces that follow, then Finish().
   void AddPiece(std::string_view piece);
@@ -21,8 +21,8 @@ struct LineFacts {
 
   std::size_t number = 0;
   std::size_t length = 0;
-  // The line's first bytes: at least the date pattern and the blank after
-  // it, or the whole line.
+  // The line's first bytes, as many as the rules look at, or the whole
+  // line.
   std::string head;
   // The fields the program cut from it; its text is not kept.
   Reminder reminder;

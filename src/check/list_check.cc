@@ -1,58 +1,103 @@
 #include "check/list_check.h"
 
+#include <optional>
+
 #include "check/line_findings.h"
-#include "check/list_reader.h"
-#include "check/record_check.h"
+#include "lastrun/record_reading.h"
+#include "reminders/list_reading.h"
+#include "textio/exceptions.h"
+#include "textio/io_error.h"
 
 namespace {
 
-LineFacts ReadLineFacts(ListReader& reader, std::string_view first_piece) {
-  LineFacts facts(reader.line_number(), first_piece);
-  for (std::string_view piece = reader.NextPiece(); !piece.empty();
-       piece = reader.NextPiece()) {
-    facts.AddPiece(piece);
+// Judges each line as the program's reading gives it, and reports what it
+// finds at once: a line counts once its line end is read.
+class LineJudge {
+ public:
+  static constexpr bool kReadsEveryLine = true;
+
+  LineJudge(const CheckContext& context, const std::string& list)
+      : context_(context), list_(list) {}
+
+  bool RulesOut(const char*) const { return false; }
+  void Line(ListLine& line) {
+    facts_.emplace(line.number(), line.head());
+    for (std::string_view piece = line.NextPiece(); !piece.empty();
+         piece = line.NextPiece()) {
+      facts_->AddPiece(piece);
+    }
+    facts_->Finish();
   }
-  facts.Finish();
-  return facts;
+  void Check() { CheckIo(); }
+  void LineRead() {
+    const LineVerdict verdict = JudgeLine(*facts_, context_.today);
+    Report(verdict.findings);
+    if (verdict.still_shown) ++reminders_;
+  }
+
+  void Report(const std::vector<Finding>& found) {
+    for (const Finding& finding : found) {
+      context_.out.Write(context_.messages.Describe(list_, finding) + "\n");
+    }
+    findings_ += found.size();
+  }
+  void CountFinding() { ++findings_; }
+  std::size_t findings() const { return findings_; }
+  std::size_t reminders() const { return reminders_; }
+
+ private:
+  const CheckContext& context_;
+  const std::string& list_;
+  std::optional<LineFacts> facts_;
+  std::size_t findings_ = 0;
+  std::size_t reminders_ = 0;
+};
+
+// The last-run record beside a list: "dravone.tim" in the list's folder.
+std::string RecordBeside(const std::string& list) {
+  // Either slash: Windows names folders with both.
+  const std::size_t separator = list.find_last_of("/\\");
+  const std::string folder =
+      separator == std::string::npos ? "" : list.substr(0, separator + 1);
+  return folder + "dravone.tim";
 }
 
 }  // namespace
 
 int CheckList(const CheckContext& context, const std::string& list) {
   const Messages& messages = context.messages;
-  ListReader reader(context.files);
-  if (const int error = reader.Open(list); error != 0) {
+  TextFile file(context.files);
+  if (const int error = OpenReminderList(file, list); error != 0) {
     context.err.Write(messages.CannotRead(list, error) + "\n");
     return kCannotCheck;
   }
-  std::size_t findings = 0;
-  std::size_t reminders = 0;
-  const auto report = [&](const std::vector<Finding>& found) {
-    for (const Finding& finding : found) {
-      context.out.Write(messages.Describe(list, finding) + "\n");
+  LineJudge judge(context, list);
+  ReminderListReader<LineJudge> reader(file);
+  int error = 0;
+  try {
+    reader.Read(judge);
+    const auto marker = reader.FindEndMarker();
+    error = TakeIoError();
+    if (error == 0) {
+      judge.Report(JudgeEndMarker(marker.line, marker.lines_after));
     }
-    findings += found.size();
-  };
-  std::string_view first_piece;
-  while (reader.NextLine(&first_piece)) {
-    const LineFacts facts = ReadLineFacts(reader, first_piece);
-    if (!reader.EndLine()) break;
-    const LineVerdict verdict = JudgeLine(facts, context.today);
-    report(verdict.findings);
-    if (verdict.still_shown) ++reminders;
+  } catch (const EInOutError& failed) {
+    error = failed.ErrorCode();
   }
-  const ListReader::EndMarker marker = reader.FindEndMarker();
-  if (reader.error() != 0) {
-    context.err.Write(messages.CannotRead(list, reader.error()) + "\n");
+  if (StateOf(file) != TextFileState::kClosed) CloseTextFile(file);
+  TakeIoError();
+  if (error != 0) {
+    context.err.Write(messages.CannotRead(list, error) + "\n");
     return kCannotCheck;
   }
-  report(JudgeEndMarker(marker.line, marker.lines_after));
-  if (const auto problem =
-          CheckLastRunRecord(context.files, RecordBeside(list))) {
-    context.out.Write(messages.Describe(*problem) + "\n");
-    ++findings;
+  const std::string record = RecordBeside(list);
+  const RecordOutlook outlook = ForeseeRecord(context.files, record);
+  if (outlook.failing != RecordOutlook::Step::kNone) {
+    context.out.Write(messages.Describe(record, outlook) + "\n");
+    judge.CountFinding();
   }
-  context.out.Write(
-      messages.Summary(list, reader.line_number(), reminders, findings) + "\n");
-  return findings == 0 ? kNothingToReport : kFindings;
+  context.out.Write(messages.Summary(list, reader.lines_read(),
+                                     judge.reminders(), judge.findings()) +
+                    "\n");
+  return judge.findings() == 0 ? kNothingToReport : kFindings;
 }

@@ -35,6 +35,19 @@ struct MessageTexts {
   // dravone.tim. {1} its name, {2} the report's message.
   const char* record_bad_number = nullptr;  // {3} which number
   const char* record_unreadable = nullptr;  // {3} error number
+  // The start cannot write it: {3} why, {4} what to do.
+  const char* record_unwritable = nullptr;
+  const char* record_read_only = nullptr;
+  const char* record_in_use = nullptr;
+  const char* record_read_only_disk = nullptr;
+  const char* record_read_only_folder = nullptr;
+  const char* record_not_a_file = nullptr;
+  const char* record_loop = nullptr;
+  const char* record_write_error = nullptr;  // {1} error number
+  const char* fix_make_writable = nullptr;
+  const char* fix_close_program = nullptr;
+  const char* fix_writable_place = nullptr;
+  const char* fix_delete = nullptr;
 
   // {1} list, {2} lines read, {3} reminders, {4} findings.
   const char* summary = nullptr;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "check/record_check.h"
+#include "lastrun/record_reading.h"
 #include "textio/exceptions.h"
 
 std::string Fill(const char* pattern,
@@ -114,15 +114,43 @@ std::string Messages::NeverReason(const Finding& finding) const {
   return {};
 }
 
-std::string Messages::Describe(const RecordProblem& problem) const {
+std::string Messages::Describe(const std::string& name,
+                               const RecordOutlook& outlook) const {
   // The second line of the report the next start would show.
-  const std::string report = InOutErrorMessage(problem.error) + ".";
-  if (problem.bad_number != 0) {
+  const std::string report = InOutErrorMessage(outlook.error) + ".";
+  if (outlook.failing != RecordOutlook::Step::kRead) {
+    const Unwritable why = WhyUnwritable(outlook);
+    return Fill(texts_.record_unwritable, {name, report, why.reason, why.fix});
+  }
+  if (outlook.reading.error == 106) {
     return Fill(texts_.record_bad_number,
-                {problem.name, report, Number(problem.bad_number)});
+                {name, report, Number(outlook.reading.failed_number)});
   }
   return Fill(texts_.record_unreadable,
-              {problem.name, report, Number(problem.error)});
+              {name, report, Number(outlook.reading.error)});
+}
+
+Messages::Unwritable Messages::WhyUnwritable(
+    const RecordOutlook& outlook) const {
+  switch (outlook.write_error) {
+    case 5:
+      if (outlook.failing == RecordOutlook::Step::kRewrite) {
+        return {texts_.record_read_only, texts_.fix_make_writable};
+      }
+      if (outlook.probe_error == 2) {
+        return {texts_.record_read_only_folder, texts_.fix_writable_place};
+      }
+      return {texts_.record_not_a_file, texts_.fix_delete};
+    case 19:
+      return {texts_.record_read_only_disk, texts_.fix_writable_place};
+    case 32:
+      return {texts_.record_in_use, texts_.fix_close_program};
+    case 1921:
+      return {texts_.record_loop, texts_.fix_delete};
+  }
+  return {
+      Fill(texts_.record_write_error, {std::to_string(outlook.write_error)}),
+      texts_.fix_delete};
 }
 
 std::string Messages::Count(std::size_t n, const char* one,

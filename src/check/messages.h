@@ -10,7 +10,7 @@
 #include "check/line_findings.h"
 #include "check/message_texts.h"
 
-struct RecordProblem;
+struct RecordOutlook;
 
 // "{1}", "{2}"... of `pattern` replaced by the values, in order.
 std::string Fill(const char* pattern,
@@ -23,7 +23,9 @@ class Messages {
 
   // "LIST:LINE: " and what is wrong with the line.
   std::string Describe(const std::string& list, const Finding& finding) const;
-  std::string Describe(const RecordProblem& problem) const;
+  // The last-run record `name` that will stop the next start.
+  std::string Describe(const std::string& name,
+                       const RecordOutlook& outlook) const;
   std::string Summary(const std::string& list, std::size_t lines,
                       std::size_t reminders, std::size_t findings) const;
   std::string CannotRead(const std::string& list, int error) const;
@@ -36,6 +38,11 @@ class Messages {
   std::string What(const Finding& finding) const;
   std::string Outcome(const Finding& finding) const;
   std::string NeverReason(const Finding& finding) const;
+  struct Unwritable {
+    std::string reason;
+    std::string fix;
+  };
+  Unwritable WhyUnwritable(const RecordOutlook& outlook) const;
   std::string Count(std::size_t n, const char* one, const char* many) const;
 
   const MessageTexts& texts_;

@@ -50,6 +50,24 @@ MessageTexts MakeEnglishTexts() {
       "{1}: cannot be read (error {3}): the next start will end in the "
       "error report \"{2}\" instead of showing any reminder; deleting {1} "
       "clears it";
+  texts.record_unwritable =
+      "{1}: {3}: the next start will end in the error report \"{2}\" "
+      "instead of showing any reminder; {4}";
+  texts.record_read_only = "it is read-only, or you may not write it";
+  texts.record_in_use = "another program holds it open";
+  texts.record_read_only_disk = "it lies on a read-only disk";
+  texts.record_read_only_folder =
+      "it cannot be created there: the folder is read-only for you";
+  texts.record_not_a_file =
+      "it is not an ordinary file (a folder, a FIFO or a device), or you "
+      "may neither read nor write it";
+  texts.record_loop = "it is a loop of symbolic links";
+  texts.record_write_error = "it cannot be written (error {1})";
+  texts.fix_make_writable = "make it writable, or delete it";
+  texts.fix_close_program = "close that program";
+  texts.fix_writable_place =
+      "keep the list in a folder you may write, or make this one writable";
+  texts.fix_delete = "delete it: the next start creates a new one";
   texts.summary = "{1}: {2}, {3}, {4}";
   texts.lines_one = "1 line read";
   texts.lines_many = "{1} lines read";

@@ -53,6 +53,26 @@ MessageTexts MakePortugueseTexts() {
       "{1}: não se consegue ler (erro {3}): o próximo arranque acaba no "
       "relatório de erro \"{2}\" sem mostrar nenhum lembrete; apagar {1} "
       "resolve";
+  texts.record_unwritable =
+      "{1}: {3}: o próximo arranque acaba no relatório de erro \"{2}\" sem "
+      "mostrar nenhum lembrete; {4}";
+  texts.record_read_only =
+      "é só de leitura, ou não tem permissão para o escrever";
+  texts.record_in_use = "outro programa tem-no aberto";
+  texts.record_read_only_disk = "está num disco só de leitura";
+  texts.record_read_only_folder =
+      "não se pode criar ali: a pasta é só de leitura para si";
+  texts.record_not_a_file =
+      "não é um ficheiro comum (uma pasta, um FIFO ou um dispositivo), ou "
+      "não o pode ler nem escrever";
+  texts.record_loop = "é um ciclo de ligações simbólicas";
+  texts.record_write_error = "não se consegue escrever (erro {1})";
+  texts.fix_make_writable = "permita a escrita nele, ou apague-o";
+  texts.fix_close_program = "feche esse programa";
+  texts.fix_writable_place =
+      "guarde a lista numa pasta onde possa escrever, ou permita a escrita "
+      "nesta";
+  texts.fix_delete = "apague-o: o próximo arranque cria um novo";
   texts.summary = "{1}: {2}, {3}, {4}";
   texts.lines_one = "1 linha lida";
   texts.lines_many = "{1} linhas lidas";

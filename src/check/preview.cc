@@ -1,7 +1,9 @@
 #include "check/preview.h"
 
-#include "check/list_reader.h"
 #include "check/shown_text.h"
+#include "reminders/list_reading.h"
+#include "textio/exceptions.h"
+#include "textio/io_error.h"
 
 namespace {
 
@@ -18,28 +20,53 @@ bool ShownInRange(const Reminder& fields, const Date& first, const Date& last) {
   return false;
 }
 
+// Keeps the lines shown on some day of a range, each text whole.
+class DueLineCollector {
+ public:
+  static constexpr bool kReadsEveryLine = true;
+
+  DueLineCollector(const Date& first, const Date& last,
+                   std::vector<DueLine>& due)
+      : first_(first), last_(last), due_(due) {}
+
+  bool RulesOut(const char*) const { return false; }
+  void Line(ListLine& line) {
+    Reminder fields = line.reminder();
+    kept_ = ShownInRange(fields, first_, last_);
+    if (!kept_) return;
+    fields.text = {};
+    line_ = DueLine{line.number(), fields, line.TakeText()};
+  }
+  void Check() { CheckIo(); }
+  void LineRead() {
+    if (kept_) due_.push_back(std::move(line_));
+  }
+
+ private:
+  const Date& first_;
+  const Date& last_;
+  std::vector<DueLine>& due_;
+  bool kept_ = false;
+  DueLine line_;
+};
+
 }  // namespace
 
 int CollectDueLines(platform::Files& files, const std::string& list,
                     const Date& first, const Date& last,
                     std::vector<DueLine>* due) {
-  ListReader reader(files);
-  if (const int error = reader.Open(list); error != 0) return error;
-  std::string_view first_piece;
-  while (reader.NextLine(&first_piece)) {
-    Reminder fields = ParseReminderLine(first_piece);
-    if (!ShownInRange(fields, first, last)) continue;
-    DueLine& line = due->emplace_back();
-    line.line = reader.line_number();
-    line.text.assign(fields.text);
-    fields.text = {};
-    line.fields = fields;
-    for (std::string_view piece = reader.NextPiece(); !piece.empty();
-         piece = reader.NextPiece()) {
-      line.text.append(piece);
-    }
+  TextFile file(files);
+  if (const int error = OpenReminderList(file, list); error != 0) return error;
+  DueLineCollector collector(first, last, *due);
+  int error = 0;
+  try {
+    ReminderListReader<DueLineCollector>(file).Read(collector);
+  } catch (const EInOutError& failed) {
+    error = failed.ErrorCode();
   }
-  return reader.error();
+  if (StateOf(file) != TextFileState::kClosed) CloseTextFile(file);
+  TakeIoError();
+  return error;
 }
 
 std::vector<const DueLine*> ShownOn(const std::vector<DueLine>& lines,

@@ -27,6 +27,10 @@ class Files {
   // Opens an existing file for reading while others may read and write it,
   // and releases it at once.
   virtual int ProbeForReading(const std::string& name) = 0;
+  // Whether CreateForWriting(name) could open the file: the file as it is,
+  // or the folder it would be created in when there is none. Writes,
+  // creates and cuts nothing.
+  virtual int ProbeForWriting(const std::string& name) = 0;
   // Reads up to `size` bytes; `*got` is 0 at the end of the file.
   virtual int Read(FileHandle file, char* buffer, std::size_t size,
                    std::size_t* got) = 0;

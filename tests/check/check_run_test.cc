@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "check/run_check.h"
 #include "support/clock_readings.h"
 #include "support/faulty_files.h"
@@ -147,10 +151,81 @@ TEST_F(CheckRunTest, ALastRunRecordThatStopsTheNextStart) {
     EXPECT_EQ(findings.empty(), c.expected.empty()) << c.record;
     EXPECT_EQ(ReadBytes("sub/dravone.tim"), c.record) << "left as it was";
   }
-  // A record the start cannot open even to probe counts as absent.
+}
+
+TEST_F(CheckRunTest, ARecordTheStartCannotWrite) {
+  // The start cannot read these, so it creates a record in their place,
+  // and that fails too.
+  const std::string not_a_file =
+      "sub/dravone.tim: it is not an ordinary file (a folder, a FIFO or a "
+      "device), or you may neither read nor write it: the next start will "
+      "end in the error report \"I/O error 103.\" instead of showing any "
+      "reminder; delete it: the next start creates a new one\n";
+  struct Case {
+    std::string form;
+    std::string expected;
+  };
+  std::vector<Case> cases = {{"folder", not_a_file}};
+#ifndef _WIN32
+  cases.push_back({"fifo", not_a_file});
+  cases.push_back(
+      {"loop",
+       "sub/dravone.tim: it is a loop of symbolic links: the next start will "
+       "end in the error report \"I/O error 103.\" instead of showing any "
+       "reminder; delete it: the next start creates a new one\n"});
+#endif
+  std::filesystem::create_directory("sub");
+  WriteBytes("sub/dravone.txt", "0000-00-00 a\r\n");
+  for (const auto& c : cases) {
+    std::filesystem::remove_all("sub/dravone.tim");
+    const std::string& form = c.form;
+    if (form == "folder") std::filesystem::create_directory("sub/dravone.tim");
+#ifndef _WIN32
+    if (form == "fifo") {
+      ASSERT_EQ(mkfifo("sub/dravone.tim", 0644), 0);
+    }
+    if (form == "loop") {
+      std::filesystem::create_symlink("dravone.tim", "sub/dravone.tim");
+    }
+#endif
+    EXPECT_EQ(Check({"sub/dravone.txt"}), 1) << form;
+    EXPECT_EQ(out_.text, c.expected +
+                             "sub/dravone.txt: 1 line read, 1 reminder, 1 "
+                             "finding\n")
+        << form;
+    EXPECT_EQ(std::filesystem::symlink_status("sub/dravone.tim").type(),
+              form == "folder" ? std::filesystem::file_type::directory
+              : form == "fifo" ? std::filesystem::file_type::fifo
+                               : std::filesystem::file_type::symlink)
+        << form << " left as it was";
+  }
+
+  // Faults of the system where it probes: a record held open elsewhere, and
+  // a folder that refuses a new file.
+  const auto fail_next_probe = [&](int error) {
+    int made = 0;
+    for (const FileCallRecord& call : files_.file_calls()) {
+      made += call.call == FileCall::kProbeForWriting;
+    }
+    files_.FailFileCall(FileCall::kProbeForWriting, made + 1, error);
+  };
+  std::filesystem::remove_all("sub/dravone.tim");
+  WriteBytes("sub/dravone.tim", "2026 2 28\r\n");
+  fail_next_probe(32);
+  EXPECT_EQ(Check({"sub/dravone.txt"}), 1);
+  EXPECT_EQ(out_.text.substr(0, out_.text.find('\n')),
+            "sub/dravone.tim: another program holds it open: the next start "
+            "will end in the error report \"I/O error 32.\" instead of "
+            "showing any reminder; close that program");
   std::filesystem::remove("sub/dravone.tim");
-  std::filesystem::create_directory("sub/dravone.tim");
-  EXPECT_EQ(Check({"sub/dravone.txt"}), 0);
+  fail_next_probe(5);
+  EXPECT_EQ(Check({"sub/dravone.txt"}), 1);
+  EXPECT_EQ(out_.text.substr(0, out_.text.find('\n')),
+            "sub/dravone.tim: it cannot be created there: the folder is "
+            "read-only for you: the next start will end in the error report "
+            "\"I/O error 103.\" instead of showing any reminder; keep the "
+            "list in a folder you may write, or make this one writable");
+  EXPECT_FALSE(std::filesystem::exists("sub/dravone.tim"));
 }
 
 TEST_F(CheckRunTest, ARecordThatCannotBeRead) {

@@ -26,6 +26,17 @@ int Open(const std::string& name, DWORD access, DWORD share, DWORD disposition,
   return 0;
 }
 
+// The folder of `name`, either slash, "." for a bare name.
+std::string FolderOf(const std::string& name) {
+  const std::size_t separator = name.find_last_of("/\\");
+  if (separator == std::string::npos) return ".";
+  // "C:\x" lives in "C:\", not in the current folder of drive C.
+  if (separator == 0 || (separator == 2 && name[1] == ':')) {
+    return name.substr(0, separator + 1);
+  }
+  return name.substr(0, separator);
+}
+
 class Win32Files final : public Files {
  public:
   int OpenForReading(const std::string& name, FileHandle* file) override {
@@ -43,6 +54,23 @@ class Win32Files final : public Files {
              OPEN_EXISTING, &file);
     if (error == 0) CloseHandle(ToHandle(file));
     return error;
+  }
+
+  int ProbeForWriting(const std::string& name) override {
+    FileHandle file;
+    const int error =
+        Open(name, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING, &file);
+    if (error == 0) CloseHandle(ToHandle(file));
+    if (error != ERROR_FILE_NOT_FOUND) return error;
+    // None yet: asking the folder for the right to add a file checks it
+    // as creating one would, and adds none.
+    const HANDLE folder = CreateFileA(
+        FolderOf(name).c_str(), FILE_ADD_FILE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE) return LastError();
+    CloseHandle(folder);
+    return 0;
   }
 
   int Read(FileHandle file, char* buffer, std::size_t size,
