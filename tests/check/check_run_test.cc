@@ -70,6 +70,62 @@ TEST_F(CheckRunTest, ReadsTheListAsTheProgramDoes) {
   WriteBytes("dravone.txt", "0000-00-00 Bom dia\r\n2026-12-25 Natal\r\n");
   EXPECT_EQ(Check({}), 0);
   EXPECT_EQ(out_.text, "dravone.txt: 2 lines read, 2 reminders, 0 findings\n");
+
+  // Notepad's "Unicode" and "Unicode big endian": "0000-00-00 Olá" and an
+  // empty line, read through their byte-order mark.
+  using namespace std::string_literals;
+  for (const std::string& list : {"\xFF\xFE"
+                                  "0\0"s
+                                  "0\0"s
+                                  "0\0"s
+                                  "0\0"s
+                                  "-\0"s
+                                  "0\0"s
+                                  "0\0"s
+                                  "-\0"s
+                                  "0\0"s
+                                  "0\0"s
+                                  " \0"s
+                                  "O\0"s
+                                  "l\0"s
+                                  "\xE1\0"s
+                                  "\r\0"s
+                                  "\n\0"s
+                                  "\r\0\n\0"s,
+                                  "\xFE\xFF"
+                                  "\0"
+                                  "0"s
+                                  "\0"
+                                  "0"s
+                                  "\0"
+                                  "0"s
+                                  "\0"
+                                  "0"s
+                                  "\0"
+                                  "-"s
+                                  "\0"
+                                  "0"s
+                                  "\0"
+                                  "0"s
+                                  "\0"
+                                  "-"s
+                                  "\0"
+                                  "0"s
+                                  "\0"
+                                  "0"s
+                                  "\0"
+                                  " "s
+                                  "\0"
+                                  "O"s
+                                  "\0"
+                                  "l"s
+                                  "\0\xE1"s
+                                  "\0\r\0\n"s
+                                  "\0\r\0\n"s}) {
+    WriteBytes("dravone.txt", list);
+    EXPECT_EQ(Check({}), 0) << testing::PrintToString(list);
+    EXPECT_EQ(out_.text, "dravone.txt: 2 lines read, 1 reminder, 0 findings\n");
+  }
 }
 
 TEST_F(CheckRunTest, CountsTheLinesAnEndMarkerHides) {
@@ -137,6 +193,7 @@ TEST_F(CheckRunTest, ALastRunRecordThatStopsTheNextStart) {
        "sub/dravone.tim clears it\n"},
       {"2026-02-28 10:00", "sub/dravone.tim: number 1 "},
       {"2026 2 28 2147483648", "sub/dravone.tim: number 4 "},
+      {"2026 2 28 9 5 3 7x\r\n", "sub/dravone.tim: number 7 "},
       {"-2147483648", "sub/dravone.tim: number 1 "},
   };
   std::filesystem::create_directory("sub");
