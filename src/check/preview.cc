@@ -1,5 +1,8 @@
 #include "check/preview.h"
 
+#include <queue>
+#include <utility>
+
 #include "check/shown_text.h"
 #include "reminders/list_reading.h"
 #include "textio/exceptions.h"
@@ -14,10 +17,8 @@ bool Matches(const Reminder& fields, const Date& day) {
 }
 
 bool ShownInRange(const Reminder& fields, const Date& first, const Date& last) {
-  for (Date day = first; !(last < day); day = NextDay(day)) {
-    if (Matches(fields, day)) return true;
-  }
-  return false;
+  const std::optional<Date> next = NextShownDay(fields, first);
+  return next && !(last < *next);
 }
 
 // Keeps the lines shown on some day of a range, each text whole.
@@ -51,6 +52,34 @@ class DueLineCollector {
 };
 
 }  // namespace
+
+std::optional<Date> NextShownDay(const Reminder& fields, const Date& from) {
+  constexpr int kLastYear = 9999;
+  // A field of 0 takes any value; no calendar check, so a day no month of
+  // the pattern has is never shown.
+  const int most_days = fields.month == 0 ? 31 : MostDaysInMonth(fields.month);
+  if (!fields.can_match || fields.month > 12 || fields.day > most_days ||
+      fields.year > kLastYear ||
+      (fields.year != 0 && fields.year < from.year)) {
+    return {};
+  }
+  // Each year goes by in a few steps; the year after a failed one always
+  // holds the day, but for 29 February, within eight years.
+  for (int year = fields.year != 0 ? fields.year : from.year;
+       year <= kLastYear && (fields.year == 0 || year == fields.year); ++year) {
+    const bool first_year = year == from.year;
+    const int first_month = first_year ? from.month : 1;
+    for (int month = fields.month != 0 ? fields.month : first_month;
+         month <= 12 && (fields.month == 0 || month == fields.month); ++month) {
+      if (month < first_month) break;
+      const int first_day = first_year && month == from.month ? from.day : 1;
+      const int days = DaysInMonth(year, month);
+      const int day = fields.day != 0 ? fields.day : first_day;
+      if (day >= first_day && day <= days) return Date{year, month, day};
+    }
+  }
+  return {};
+}
 
 int CollectDueLines(platform::Files& files, const std::string& list,
                     const Date& first, const Date& last,
@@ -88,18 +117,47 @@ int PrintPreview(const CheckContext& context, const std::string& list,
   }
   std::vector<std::string> texts;
   for (const DueLine& line : due) texts.push_back(ShownText(line.text));
+  // Each line waits for its next day, soonest first, then in list order:
+  // a day costs only the lines it shows, however long the range.
+  using Waiting = std::pair<Date, std::size_t>;
+  const auto later = [](const Waiting& a, const Waiting& b) {
+    return b.first < a.first || (a.first == b.first && b.second < a.second);
+  };
+  std::priority_queue<Waiting, std::vector<Waiting>, decltype(later)> waiting(
+      later);
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    if (const auto next = NextShownDay(due[i].fields, first)) {
+      waiting.push({*next, i});
+    }
+  }
+  // Written in large pieces: a range may hold millions of days.
+  constexpr std::size_t kOutputPiece = 64 * 1024;
+  std::string lines;
+  const auto flush = [&] {
+    context.out.Write(lines);
+    lines.clear();
+  };
   for (Date day = first; !(last < day); day = NextDay(day)) {
-    const std::vector<const DueLine*> shown = ShownOn(due, day);
-    if (shown.empty()) {
-      context.out.Write(context.messages.NothingShown(day) + "\n");
+    if (lines.size() >= kOutputPiece) flush();
+    if (waiting.empty() || !(waiting.top().first == day)) {
+      lines += context.messages.NothingShown(day);
+      lines += '\n';
       continue;
     }
-    std::string lines = FormatDate(day) + ":\n";
-    for (const DueLine* line : shown) {
-      lines += "  " + list + ":" + std::to_string(line->line) + ": " +
-               texts[static_cast<std::size_t>(line - due.data())] + "\n";
+    lines += FormatDate(day) + ":\n";
+    const Date next_day = NextDay(day);
+    while (!waiting.empty() && waiting.top().first == day) {
+      const std::size_t i = waiting.top().second;
+      waiting.pop();
+      lines += "  " + list + ":" + std::to_string(due[i].line) + ": " +
+               texts[i] + "\n";
+      if (day < last) {
+        if (const auto next = NextShownDay(due[i].fields, next_day)) {
+          waiting.push({*next, i});
+        }
+      }
     }
-    context.out.Write(lines);
   }
+  flush();
   return kNothingToReport;
 }

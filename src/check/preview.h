@@ -2,6 +2,7 @@
 #define DRAVONE_CHECK_PREVIEW_H_
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct DueLine {
   // The reminder text, whole, as the program hands it to the alert.
   std::string text;
 };
+
+// The first day from `from` on, to 9999-12-31, that the program shows a
+// line with these fields; none when it never does. Found from the fields
+// alone, without going through the days.
+std::optional<Date> NextShownDay(const Reminder& fields, const Date& from);
 
 // The lines the program shows on at least one day from `first` to `last`,
 // in list order; each text is held whole only for such a line. 0, or the
