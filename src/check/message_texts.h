@@ -7,6 +7,7 @@
 // values each text names.
 struct MessageTexts {
   // Findings of a line.
+  const char* too_short_one = nullptr;
   const char* too_short = nullptr;   // {1} characters
   const char* not_a_date = nullptr;  // {1} as written, {2} text
   const char* misread_date =
@@ -89,7 +90,8 @@ const MessageTexts& EnglishTexts();
 const MessageTexts& PortugueseTexts();
 
 // Portuguese for a language tag that names it ("pt", "pt_BR.UTF-8",
-// "pt-PT"), English for any other.
-const MessageTexts& TextsForLanguage(std::string_view tag);
+// "pt-PT"), English for any other; of a list by preference ("fr:pt:en"),
+// the first tag that names either.
+const MessageTexts& TextsForLanguage(std::string_view tags);
 
 #endif  // DRAVONE_CHECK_MESSAGE_TEXTS_H_

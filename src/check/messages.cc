@@ -44,7 +44,7 @@ std::string Messages::What(const Finding& finding) const {
   const std::string& text = finding.text;
   switch (finding.kind) {
     case Kind::kTooShort:
-      return Fill(texts_.too_short, {Number(finding.count)});
+      return Count(finding.count, texts_.too_short_one, texts_.too_short);
     case Kind::kNotADate:
       return Fill(texts_.not_a_date, {finding.date.written, text});
     case Kind::kMisreadDate:
@@ -236,13 +236,30 @@ std::string Messages::UsageError(const ArgumentError& error) const {
   return Fill(texts_.usage_error, {what, texts_.usage});
 }
 
-const MessageTexts& TextsForLanguage(std::string_view tag) {
+namespace {
+
+// Whether `tag` names `language`, a lower-case code of two letters.
+bool Names(std::string_view tag, const char* language) {
   const auto lower = [](char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   };
-  const bool portuguese =
-      tag.size() >= 2 && lower(tag[0]) == 'p' && lower(tag[1]) == 't' &&
-      (tag.size() == 2 ||
-       std::string_view("_-.@").find(tag[2]) != std::string_view::npos);
-  return portuguese ? PortugueseTexts() : EnglishTexts();
+  return tag.size() >= 2 && lower(tag[0]) == language[0] &&
+         lower(tag[1]) == language[1] &&
+         (tag.size() == 2 ||
+          std::string_view("_-.@").find(tag[2]) != std::string_view::npos);
+}
+
+}  // namespace
+
+const MessageTexts& TextsForLanguage(std::string_view tags) {
+  // The first language of the list that the checker speaks.
+  while (!tags.empty()) {
+    const std::size_t colon = tags.find(':');
+    const std::string_view tag = tags.substr(0, colon);
+    if (Names(tag, "pt")) return PortugueseTexts();
+    if (Names(tag, "en")) return EnglishTexts();
+    if (colon == std::string_view::npos) break;
+    tags.remove_prefix(colon + 1);
+  }
+  return EnglishTexts();
 }

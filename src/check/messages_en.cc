@@ -4,6 +4,7 @@ namespace {
 
 MessageTexts MakeEnglishTexts() {
   MessageTexts texts;
+  texts.too_short_one = "line too short to be read (1 character): never shown";
   texts.too_short = "line too short to be read ({1} characters): never shown";
   texts.not_a_date =
       "shown every day: \"{1}\" is not a date, it is read as 0000-00-00; "
@@ -104,6 +105,7 @@ MessageTexts MakeEnglishTexts() {
       "range\n"
       "  --days N               the reminders shown on each of N days "
       "from today\n"
+      "  --version              the version of dravone-check\n"
       "Exit status: 0 nothing to report, 1 findings, 2 the list cannot be "
       "read or\n"
       "an argument is wrong.\n";

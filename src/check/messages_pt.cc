@@ -4,6 +4,8 @@ namespace {
 
 MessageTexts MakePortugueseTexts() {
   MessageTexts texts;
+  texts.too_short_one =
+      "linha curta demais para ser lida (1 carácter): nunca é mostrada";
   texts.too_short =
       "linha curta demais para ser lida ({1} caracteres): nunca é mostrada";
   texts.not_a_date =
@@ -111,6 +113,7 @@ MessageTexts MakePortugueseTexts() {
       "intervalo\n"
       "  --days N               os lembretes mostrados em cada um de N "
       "dias a partir de hoje\n"
+      "  --version              a versão do dravone-check\n"
       "Código de saída: 0 nada a indicar, 1 problemas, 2 a lista não se "
       "lê ou um\n"
       "argumento está errado.\n";

@@ -20,8 +20,11 @@ TEST(Messages, PortugueseForPortugueseTagsOnly) {
        {"pt", "pt_PT.UTF-8", "pt_BR", "pt-PT", "PT", "pt@x"}) {
     EXPECT_EQ(&TextsForLanguage(tag), &PortugueseTexts()) << tag;
   }
-  for (const char* tag :
-       {"", "C", "POSIX", "en_GB.UTF-8", "C.UTF-8", "pta", "p", "es_ES"}) {
+  for (const char* tag : {"fr:pt", "es_ES:pt_BR:en", ":pt"}) {
+    EXPECT_EQ(&TextsForLanguage(tag), &PortugueseTexts()) << tag;
+  }
+  for (const char* tag : {"", "C", "POSIX", "en_GB.UTF-8", "C.UTF-8", "pta",
+                          "p", "es_ES", "en:pt", "fr:de", "pta:ptx"}) {
     EXPECT_EQ(&TextsForLanguage(tag), &EnglishTexts()) << tag;
   }
 }

@@ -26,6 +26,17 @@ expect "fixture report" "$output" "$(cat "$fixtures/expected_en.txt")"
 expect "fixture errors" "$errors" ""
 cd fixture && lang=pt_PT.UTF-8 check 2026-03-01; cd "$scratch" || exit 1
 expect "fixture report in Portuguese" "$output" "$(cat "$fixtures/expected_pt.txt")"
+# LANGUAGE first, as gettext takes it, but never over the C locale.
+for case in 'pt|en_GB.UTF-8|linha' 'fr:pt:en|en_GB.UTF-8|linha' \
+  'en:pt|pt_PT.UTF-8|line' 'pt|C|line' 'pt||line'; do
+  IFS='|' read -r language locale word <<<"$case"
+  said=$(cd fixture && env -u LC_ALL LANGUAGE="$language" LANG="$locale" \
+    "$frozen_clock" '2026-03-01 10:00:00' "$CHECK" </dev/null | tail -n 1)
+  case $said in
+    *" 17 $word"*) ;;
+    *) expect "LANGUAGE=$language LANG=$locale" "$said" "... 17 $word..." ;;
+  esac
+done
 check 2026-03-01 fixture/dravone.txt
 expect "fixture by path" "$output" \
   "$(sed 's|dravone\.t|fixture/dravone.t|g' "$fixtures/expected_en.txt")"
@@ -76,6 +87,9 @@ printf '2026-06-01 x\r\n' >one.txt
 check 2026-03-01 one.txt --from 2026-05-31 --to 2026-06-02
 expect "from and to" "$output" "$(printf '%s\n' '2026-05-31: nothing shown' \
   '2026-06-01:' '  one.txt:1: x' '2026-06-02: nothing shown')"
+
+check 2026-03-01 --version
+expect "version" "$status|$output" "0|dravone-check ${DRAVONE_VERSION:?}"
 
 # Wrong arguments: one line, status 2.
 usage='usage: dravone-check [FILE] [--on DATE | --from DATE --to DATE | --days N]'
