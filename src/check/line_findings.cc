@@ -25,6 +25,15 @@ void JudgeDate(const LineFacts& line, const DateReading& date,
   finding.date.written = ShownBytes(date.written);
   finding.read = line.reminder;
   finding.read.text = {};
+  // Where the program reads its fields, cut by the line's end.
+  const std::size_t starts[3] = {0, 5, 8};
+  const std::size_t lengths[3] = {4, 2, 2};
+  for (int i = 0; i < 3; ++i) {
+    if (starts[i] < line.head.size()) {
+      finding.written_fields[i] =
+          ShownBytes(std::string_view(line.head).substr(starts[i], lengths[i]));
+    }
+  }
   finding.text = ShownExcerpt(line.text, false);
   switch (date.form) {
     case DateForm::kNotADate:

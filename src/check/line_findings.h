@@ -52,6 +52,9 @@ struct Finding {
   DateReading date;
   // The date fields as the program read them; no text.
   Reminder read;
+  // Year, month and day as written where the program takes them, ready to
+  // print.
+  std::string written_fields[3];
   // The text as the box shows it, its beginning, ready to print.
   std::string text;
   // kFirstCharacterLost: character 11, ready to print.

@@ -26,6 +26,30 @@ namespace {
 
 std::string Number(std::size_t n) { return std::to_string(n); }
 
+// A field as the program read it, or as written, quoted, when that
+// reading is a wrapped number no field of its width can hold ("-3" read as
+// 65533).
+std::string Field(const Finding& finding, int index, bool padded) {
+  const std::uint16_t values[3] = {finding.read.year, finding.read.month,
+                                   finding.read.day};
+  const int width = index == 0 ? 4 : 2;
+  const unsigned value = values[index];
+  if (value > (index == 0 ? 9999u : 99u)) {
+    return "\"" + finding.written_fields[index] + "\"";
+  }
+  std::string text = std::to_string(value);
+  if (padded && text.size() < static_cast<std::size_t>(width)) {
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
+  }
+  return text;
+}
+
+// "AAAA-MM-DD" as the program read the line.
+std::string ReadPattern(const Finding& finding) {
+  return Field(finding, 0, true) + "-" + Field(finding, 1, true) + "-" +
+         Field(finding, 2, true);
+}
+
 std::string Hex(int byte) {
   char text[8];
   std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(byte));
@@ -48,9 +72,9 @@ std::string Messages::What(const Finding& finding) const {
     case Kind::kNotADate:
       return Fill(texts_.not_a_date, {finding.date.written, text});
     case Kind::kMisreadDate:
-      return Fill(texts_.misread_date,
-                  {finding.date.written, FormatPattern(finding.read),
-                   Outcome(finding), text});
+      return Fill(
+          texts_.misread_date,
+          {finding.date.written, ReadPattern(finding), Outcome(finding), text});
     case Kind::kNeverShown:
       return Fill(texts_.never_shown, {NeverReason(finding)});
     case Kind::kLeapYearsOnly:
@@ -98,9 +122,9 @@ std::string Messages::Outcome(const Finding& finding) const {
 }
 
 std::string Messages::NeverReason(const Finding& finding) const {
-  const std::string year = Number(finding.read.year);
-  const std::string month = Number(finding.read.month);
-  const std::string day = Number(finding.read.day);
+  const std::string year = Field(finding, 0, false);
+  const std::string month = Field(finding, 1, false);
+  const std::string day = Field(finding, 2, false);
   switch (finding.date.never_reason) {
     case ::NeverReason::kNoSuchMonth:
       return Fill(texts_.no_such_month, {month});

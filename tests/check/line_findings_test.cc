@@ -44,8 +44,12 @@ TEST(LineFindings, EachRuleOnTheLineThatShowsIt) {
        {"L:7: date \"2027-3-15\" is read as 2027-03-05; text \"ntregar\""}},
       {"a leading blank",
        " 2024-05-17 x",
-       {"L:7: date \" 2024-05-17\" is read as 0202-00-65535, which is never "
-        "shown: there is no day 65535; text \" x\""}},
+       {"L:7: date \" 2024-05-17\" is read as 0202-00-\"-1\", which is "
+        "never shown: there is no day \"-1\"; text \" x\""}},
+      {"a year of two digits",
+       "26-12-31 text",
+       {"L:7: date \"26-12-31\" is read as 0026-\"-3\"-00, which is never "
+        "shown: there is no month \"-3\"; text \"xt\""}},
       {"hexadecimal year",
        "$7E8-05-17 x",
        {"L:7: date \"$7E8-05-17\" is read as 2024-05-17, whose last day, "
