@@ -21,6 +21,9 @@ class MemoryFiles : public platform::Files {
                        platform::FileHandle* file) override;
   int ProbeForReading(const std::string& name) override;
   int ProbeForWriting(const std::string& name) override;
+  platform::FileKind KindOf(const std::string&) override {
+    return platform::FileKind::kFile;
+  }
   int Read(platform::FileHandle file, char* buffer, std::size_t size,
            std::size_t* got) override;
   int Write(platform::FileHandle file, const char* data,

@@ -64,11 +64,23 @@ std::string RecordBeside(const std::string& list) {
 
 }  // namespace
 
+void ReportCannotRead(const CheckContext& context, const std::string& list,
+                      int error) {
+  // The program's number for a folder is Windows' "access denied".
+  const platform::FileKind kind =
+      error == 5 ? context.files.KindOf(list) : platform::FileKind::kFile;
+  const bool not_a_file =
+      kind == platform::FileKind::kFolder || kind == platform::FileKind::kOther;
+  context.err.Write((not_a_file ? context.messages.NotAFile(list, kind)
+                                : context.messages.CannotRead(list, error)) +
+                    "\n");
+}
+
 int CheckList(const CheckContext& context, const std::string& list) {
   const Messages& messages = context.messages;
   TextFile file(context.files);
   if (const int error = OpenReminderList(file, list); error != 0) {
-    context.err.Write(messages.CannotRead(list, error) + "\n");
+    ReportCannotRead(context, list, error);
     return kCannotCheck;
   }
   LineJudge judge(context, list);
@@ -87,7 +99,7 @@ int CheckList(const CheckContext& context, const std::string& list) {
   if (StateOf(file) != TextFileState::kClosed) CloseTextFile(file);
   TakeIoError();
   if (error != 0) {
-    context.err.Write(messages.CannotRead(list, error) + "\n");
+    ReportCannotRead(context, list, error);
     return kCannotCheck;
   }
   const std::string record = RecordBeside(list);

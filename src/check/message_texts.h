@@ -60,6 +60,10 @@ struct MessageTexts {
   const char* findings_many = nullptr;  // {1}
 
   const char* cannot_read = nullptr;  // {1} list, {2} reason, {3} error number
+  // A name that is no file: {1} list, {2} what it is.
+  const char* cannot_read_not_a_file = nullptr;
+  const char* not_a_file_folder = nullptr;  // {1} the folder's list
+  const char* not_a_file_other = nullptr;
   const char* reason_no_file = nullptr;
   const char* reason_no_folder = nullptr;
   const char* reason_too_many_open = nullptr;

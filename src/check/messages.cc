@@ -222,6 +222,25 @@ std::string Messages::CannotRead(const std::string& list, int error) const {
   return Fill(texts_.cannot_read, {list, reason, std::to_string(error)});
 }
 
+std::string Messages::NotAFile(const std::string& list,
+                               platform::FileKind kind) const {
+  if (kind != platform::FileKind::kFolder) {
+    return Fill(texts_.cannot_read_not_a_file, {list, texts_.not_a_file_other});
+  }
+  // The slash the name was written with: Windows takes both.
+  const char slash = list.find('\\') != std::string::npos &&
+                             list.find('/') == std::string::npos
+                         ? '\\'
+                         : '/';
+  const bool ends_in_slash =
+      !list.empty() && (list.back() == '/' || list.back() == '\\');
+  const std::string inside =
+      list + (ends_in_slash ? std::string() : std::string(1, slash)) +
+      "dravone.txt";
+  return Fill(texts_.cannot_read_not_a_file,
+              {list, Fill(texts_.not_a_file_folder, {inside})});
+}
+
 std::string Messages::NothingShown(const Date& day) const {
   return Fill(texts_.nothing_shown, {FormatDate(day)});
 }

@@ -9,6 +9,7 @@
 #include "check/calendar.h"
 #include "check/line_findings.h"
 #include "check/message_texts.h"
+#include "platform/files.h"
 
 struct RecordOutlook;
 
@@ -29,6 +30,8 @@ class Messages {
   std::string Summary(const std::string& list, std::size_t lines,
                       std::size_t reminders, std::size_t findings) const;
   std::string CannotRead(const std::string& list, int error) const;
+  // The list names a folder, a device or a FIFO: `kind`.
+  std::string NotAFile(const std::string& list, platform::FileKind kind) const;
   std::string NothingShown(const Date& day) const;
   std::string Usage() const { return texts_.usage; }
   std::string Help() const { return texts_.help; }

@@ -78,6 +78,11 @@ MessageTexts MakeEnglishTexts() {
   texts.findings_many = "{1} findings";
   texts.cannot_read =
       "dravone-check: {1}: cannot read the list: {2} (error {3})";
+  texts.cannot_read_not_a_file =
+      "dravone-check: {1}: cannot read the list: {2}";
+  texts.not_a_file_folder = "it is a folder; the list in it is {1}";
+  texts.not_a_file_other =
+      "it is a device or a FIFO, not a file; a list is a text file";
   texts.reason_no_file = "no such file";
   texts.reason_no_folder = "a folder in its name does not exist";
   texts.reason_too_many_open = "too many open files";

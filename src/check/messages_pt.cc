@@ -84,6 +84,12 @@ MessageTexts MakePortugueseTexts() {
   texts.findings_many = "{1} problemas";
   texts.cannot_read =
       "dravone-check: {1}: não é possível ler a lista: {2} (erro {3})";
+  texts.cannot_read_not_a_file =
+      "dravone-check: {1}: não se consegue ler a lista: {2}";
+  texts.not_a_file_folder = "é uma pasta; a lista que está nela é {1}";
+  texts.not_a_file_other =
+      "é um dispositivo ou um FIFO, não um ficheiro; uma lista é um ficheiro "
+      "de texto";
   texts.reason_no_file = "o ficheiro não existe";
   texts.reason_no_folder = "uma pasta do nome não existe";
   texts.reason_too_many_open = "demasiados ficheiros abertos";

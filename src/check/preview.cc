@@ -112,7 +112,7 @@ int PrintPreview(const CheckContext& context, const std::string& list,
   std::vector<DueLine> due;
   if (const int error = CollectDueLines(context.files, list, first, last, &due);
       error != 0) {
-    context.err.Write(context.messages.CannotRead(list, error) + "\n");
+    ReportCannotRead(context, list, error);
     return kCannotCheck;
   }
   std::vector<std::string> texts;

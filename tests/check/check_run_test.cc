@@ -307,10 +307,13 @@ TEST_F(CheckRunTest, AListThatCannotBeRead) {
 
   std::filesystem::create_directory("folder");
   EXPECT_EQ(Check({"folder"}), 2);
-  EXPECT_EQ(
-      err_.text,
-      "dravone-check: folder: cannot read the list: access denied, or not "
-      "an ordinary file (a folder, a FIFO or a device) (error 5)\n");
+  EXPECT_EQ(err_.text,
+            "dravone-check: folder: cannot read the list: it is a folder; the "
+            "list in it is folder/dravone.txt\n");
+  EXPECT_EQ(Check({"--on", "2026-03-01", "folder/"}), 2);
+  EXPECT_EQ(err_.text,
+            "dravone-check: folder/: cannot read the list: it is a folder; "
+            "the list in it is folder/dravone.txt\n");
 
   EXPECT_EQ(Check({"--on", "2026-03-01", "missing/list.txt"}), 2);
   EXPECT_EQ(

@@ -143,6 +143,10 @@ for kind in missing fifo loop folder unreadable; do
     missing) cannot_read "$kind" 'no such file (error 2)' ;;
     loop) cannot_read "$kind" \
       'the system cannot resolve its name (a loop of symbolic links?) (error 1921)' ;;
+    fifo) cannot_read "$kind" \
+      'it is a device or a FIFO, not a file; a list is a text file' ;;
+    folder) cannot_read "$kind" \
+      'it is a folder; the list in it is dravone.txt/dravone.txt' ;;
     *) cannot_read "$kind" "$denied" ;;
   esac
 done

@@ -51,6 +51,9 @@ class FaultyFiles : public platform::Files {
                        platform::FileHandle* file) override;
   int ProbeForReading(const std::string& name) override;
   int ProbeForWriting(const std::string& name) override;
+  platform::FileKind KindOf(const std::string& name) override {
+    return system_.KindOf(name);
+  }
   int Read(platform::FileHandle file, char* buffer, std::size_t size,
            std::size_t* got) override;
   int Write(platform::FileHandle file, const char* data,

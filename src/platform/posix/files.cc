@@ -105,6 +105,13 @@ class PosixFiles final : public Files {
     return CanWrite(name) ? 0 : Failure(name);
   }
 
+  FileKind KindOf(const std::string& name) override {
+    struct stat status;
+    if (stat(name.c_str(), &status) != 0) return FileKind::kNothing;
+    if (S_ISREG(status.st_mode)) return FileKind::kFile;
+    return S_ISDIR(status.st_mode) ? FileKind::kFolder : FileKind::kOther;
+  }
+
   int Read(FileHandle file, char* buffer, std::size_t size,
            std::size_t* got) override {
     ssize_t n;

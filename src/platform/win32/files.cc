@@ -73,6 +73,14 @@ class Win32Files final : public Files {
     return 0;
   }
 
+  FileKind KindOf(const std::string& name) override {
+    const DWORD attributes = GetFileAttributesA(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return FileKind::kNothing;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileKind::kFolder;
+    return attributes & FILE_ATTRIBUTE_DEVICE ? FileKind::kOther
+                                              : FileKind::kFile;
+  }
+
   int Read(FileHandle file, char* buffer, std::size_t size,
            std::size_t* got) override {
     const DWORD wanted =
