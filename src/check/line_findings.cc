@@ -62,6 +62,21 @@ void JudgeDate(const LineFacts& line, const DateReading& date,
   findings.push_back(std::move(finding));
 }
 
+// The column of a place in the line's text, from 1, in characters as an
+// editor counts them: UTF-8 characters in a line that is UTF-8 throughout,
+// else bytes.
+std::size_t ColumnOf(const LineFacts& line, const TextScan::Place& place) {
+  const std::string_view before_text =
+      std::string_view(line.head).substr(0, kPatternAndBlankLength);
+  TextScan head;
+  head.Add(before_text);
+  head.Finish();
+  const TextScan::Place text_start = head.end();
+  const bool utf8 = head.valid_utf8() && line.text.valid_utf8();
+  return utf8 ? text_start.character + place.character + 1
+              : text_start.byte + place.byte + 1;
+}
+
 // Finds of the text of a line that can still be shown.
 void JudgeText(const LineFacts& line, const DateReading& date,
                std::vector<Finding>& findings) {
@@ -77,6 +92,7 @@ void JudgeText(const LineFacts& line, const DateReading& date,
     if (line.length >= kPatternAndBlankLength &&
         !IsBlank(line.head[kPatternAndBlankLength - 1])) {
       Finding& lost = add(Finding::Kind::kFirstCharacterLost);
+      lost.column = kPatternAndBlankLength;
       lost.character = ShownCharacter(line.head, kPatternAndBlankLength - 1);
       lost.text = ShownExcerpt(text, false);
     } else if (text.size() == 0) {
@@ -84,19 +100,25 @@ void JudgeText(const LineFacts& line, const DateReading& date,
     }
   }
   if (text.single_ampersands() > 0) {
-    add(Finding::Kind::kSingleAmpersand).text = ShownExcerpt(text, true);
+    Finding& ampersand = add(Finding::Kind::kSingleAmpersand);
+    ampersand.text = ShownExcerpt(text, true);
+    ampersand.column = ColumnOf(line, text.first_single_ampersand());
   }
   if (!text.valid_utf8()) {
     if (text.first_unassigned_byte() >= 0) {
       Finding& stray = add(Finding::Kind::kNotWindows1252);
+      stray.column = ColumnOf(line, text.first_unassigned());
       stray.byte = text.first_unassigned_byte();
       stray.text = ShownExcerpt(text, false);
     } else if (text.has_utf8_sequence()) {
       add(Finding::Kind::kMixedEncoding).text = ShownExcerpt(text, false);
     }
   }
-  if (text.nul_count() > 0)
-    add(Finding::Kind::kNulBytes).count = text.nul_count();
+  if (text.nul_count() > 0) {
+    Finding& nul = add(Finding::Kind::kNulBytes);
+    nul.count = text.nul_count();
+    nul.column = ColumnOf(line, text.first_nul());
+  }
 }
 
 }  // namespace
@@ -142,11 +164,17 @@ LineVerdict JudgeLine(const LineFacts& line, const Date& today) {
   return verdict;
 }
 
-std::vector<Finding> JudgeEndMarker(std::size_t line, std::size_t lines_after) {
+std::size_t EndColumn(const LineFacts& line) {
+  return ColumnOf(line, line.text.end());
+}
+
+std::vector<Finding> JudgeEndMarker(std::size_t line, std::size_t column,
+                                    std::size_t lines_after) {
   if (lines_after == 0) return {};
   Finding finding;
   finding.kind = Finding::Kind::kEndMarker;
   finding.line = line;
+  finding.column = column;
   finding.count = lines_after;
   return {finding};
 }

@@ -64,6 +64,8 @@ struct Finding {
   std::size_t count = 0;
   // kNotWindows1252: the first byte that has no character.
   int byte = 0;
+  // The character the finding points at, from 1; 0 for the whole line.
+  std::size_t column = 0;
 };
 
 struct LineVerdict {
@@ -75,8 +77,13 @@ struct LineVerdict {
 
 LineVerdict JudgeLine(const LineFacts& line, const Date& today);
 
-// A byte 26 on line `line` ends the reading, and `lines_after` lines that
-// hold anything come after it: a finding unless nothing is lost.
-std::vector<Finding> JudgeEndMarker(std::size_t line, std::size_t lines_after);
+// A byte 26 on line `line`, at `column`, ends the reading, and
+// `lines_after` lines that hold anything come after it: a finding unless
+// nothing is lost.
+std::vector<Finding> JudgeEndMarker(std::size_t line, std::size_t column,
+                                    std::size_t lines_after);
+
+// The column just past the end of the line.
+std::size_t EndColumn(const LineFacts& line);
 
 #endif  // DRAVONE_CHECK_LINE_FINDINGS_H_

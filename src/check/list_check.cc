@@ -30,6 +30,7 @@ class LineJudge {
   }
   void Check() { CheckIo(); }
   void LineRead() {
+    last_end_column_ = EndColumn(*facts_);
     const LineVerdict verdict = JudgeLine(*facts_, context_.today);
     Report(verdict.findings);
     if (verdict.still_shown) ++reminders_;
@@ -44,6 +45,8 @@ class LineJudge {
   void CountFinding() { ++findings_; }
   std::size_t findings() const { return findings_; }
   std::size_t reminders() const { return reminders_; }
+  // The column past the end of the last line read.
+  std::size_t last_end_column() const { return last_end_column_; }
 
  private:
   const CheckContext& context_;
@@ -51,6 +54,7 @@ class LineJudge {
   std::optional<LineFacts> facts_;
   std::size_t findings_ = 0;
   std::size_t reminders_ = 0;
+  std::size_t last_end_column_ = 1;
 };
 
 // The last-run record beside a list: "dravone.tim" in the list's folder.
@@ -91,7 +95,9 @@ int CheckList(const CheckContext& context, const std::string& list) {
     const auto marker = reader.FindEndMarker();
     error = TakeIoError();
     if (error == 0) {
-      judge.Report(JudgeEndMarker(marker.line, marker.lines_after));
+      judge.Report(JudgeEndMarker(
+          marker.line, marker.within_last_line ? judge.last_end_column() : 1,
+          marker.lines_after));
     }
   } catch (const EInOutError& failed) {
     error = failed.ErrorCode();

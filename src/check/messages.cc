@@ -60,7 +60,10 @@ std::string Hex(int byte) {
 
 std::string Messages::Describe(const std::string& list,
                                const Finding& finding) const {
-  return list + ":" + Number(finding.line) + ": " + What(finding);
+  // "FILE:LINE:COLUMN: ", as compilers write it, for editors to jump to.
+  const std::string column =
+      finding.column != 0 ? Number(finding.column) + ":" : "";
+  return list + ":" + Number(finding.line) + ":" + column + " " + What(finding);
 }
 
 std::string Messages::What(const Finding& finding) const {

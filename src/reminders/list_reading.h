@@ -112,6 +112,8 @@ class ReminderListReader {
   struct EndMarker {
     // The line where a byte 26 ended the reading; 0 when the file ended.
     std::size_t line = 0;
+    // It came after bytes of the last line read, not at a line's start.
+    bool within_last_line = false;
     // The lines after it that hold anything: the rest of its own line
     // counts as one.
     std::size_t lines_after = 0;
@@ -121,8 +123,8 @@ class ReminderListReader {
   EndMarker FindEndMarker() {
     EndMarker marker;
     if (!PassEndMarker(list_)) return marker;
-    marker.line =
-        lines_read_ == 0 || !last_line_unended_ ? lines_read_ + 1 : lines_read_;
+    marker.within_last_line = lines_read_ != 0 && last_line_unended_;
+    marker.line = marker.within_last_line ? lines_read_ : lines_read_ + 1;
     bool line_holds_bytes = false;
     for (;;) {
       while (!ReadTextLine(list_, gathered_, ListLine::kPieceSize).empty()) {

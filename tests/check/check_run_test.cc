@@ -137,15 +137,22 @@ TEST_F(CheckRunTest, CountsTheLinesAnEndMarkerHides) {
       {"0000-00-00 a\r\n\x1A", ""},
       {"0000-00-00 a\r\n\x1A\r\n\r\n", ""},
       {"0000-00-00 a\x1A tail\r\n0000-00-00 b\r\n\r\n0000-00-00 c",
-       "dravone.txt:1: byte 26 ends the list here: the 3 lines after it are "
-       "never read\n"},
+       "dravone.txt:1:13: byte 26 ends the list here: the 3 lines after it "
+       "are never read\n"},
       {"0000-00-00 a\r\n\x1A"
        "0000-00-00 b\x1A\x1A\r\n",
-       "dravone.txt:2: byte 26 ends the list here: the line after it is "
+       "dravone.txt:2:1: byte 26 ends the list here: the line after it is "
        "never read\n"},
       {"\x1A"
        "0000-00-00 b",
-       "dravone.txt:1: byte 26 ends the list here: the line after it is "
+       "dravone.txt:1:1: byte 26 ends the list here: the line after it is "
+       "never read\n"},
+      {"0000-00-00 \xC3\xA9\x1A\r\nx",
+       "dravone.txt:1:13: byte 26 ends the list here: the line after it is "
+       "never read\n"},
+      {"0\x1A\r\nx",
+       "dravone.txt:1: line too short to be read (1 character): never shown\n"
+       "dravone.txt:1:2: byte 26 ends the list here: the line after it is "
        "never read\n"},
   };
   for (const auto& c : cases) {
@@ -162,18 +169,19 @@ TEST_F(CheckRunTest, HugeLinesAreReadInPieces) {
   WriteBytes("dravone.txt", "0000-00-00 " + text + "&\r\n2020-01-01 y\r\n" +
                                 "0000-00-00 " + text + "\x81" + "\r\n");
   EXPECT_EQ(Check({}), 1);
-  EXPECT_EQ(out_.text,
-            "dravone.txt:1: a single \"&\" is hidden and underlines the next "
-            "character (write \"&&\" for \"&\"): the box shows \"" +
-                std::string(60, 'x') +
-                "...\"\n"
-                "dravone.txt:2: never shown again: its last day, 2020-01-01, "
-                "is past\n"
-                "dravone.txt:3: byte 0x81 is neither UTF-8 nor Windows-1252: "
-                "the box shows \"" +
-                std::string(60, 'x') +
-                "...\"\n"
-                "dravone.txt: 3 lines read, 2 reminders, 3 findings\n");
+  EXPECT_EQ(
+      out_.text,
+      "dravone.txt:1:196625: a single \"&\" is hidden and underlines the next "
+      "character (write \"&&\" for \"&\"): the box shows \"" +
+          std::string(60, 'x') +
+          "...\"\n"
+          "dravone.txt:2: never shown again: its last day, 2020-01-01, "
+          "is past\n"
+          "dravone.txt:3:196625: byte 0x81 is neither UTF-8 nor Windows-1252: "
+          "the box shows \"" +
+          std::string(60, 'x') +
+          "...\"\n"
+          "dravone.txt: 3 lines read, 2 reminders, 3 findings\n");
 }
 
 TEST_F(CheckRunTest, ALastRunRecordThatStopsTheNextStart) {

@@ -227,7 +227,7 @@ hostile nul
 expect "nul status" "$status" 1
 expect "nul report" "$(cat out)" "$(printf '%s\n' \
   'dravone.txt:1: shown every day: "^@^@^@^@^@^@^@^@^@^@" is not a date, it is read as 0000-00-00; text "^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@..."' \
-  "dravone.txt:1: $((50 * 1024 * 1024 - 11)) NUL bytes (byte 0) in the text: a desktop box shows the text only up to the first" \
+  "dravone.txt:1:12: $((50 * 1024 * 1024 - 11)) NUL bytes (byte 0) in the text: a desktop box shows the text only up to the first" \
   'dravone.txt: 1 line read, 1 reminder, 2 findings')"
 rm -rf hostile && mkdir hostile
 { printf '2020-01-01 '; head -c 100M /dev/zero | tr '\0' x; printf '\r\n0000-00-00 ok\r\n'; } \
