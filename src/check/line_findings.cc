@@ -62,6 +62,21 @@ void JudgeDate(const LineFacts& line, const DateReading& date,
   findings.push_back(std::move(finding));
 }
 
+// Characters of two bytes, one of them 0, from the start: UTF-16 that lost
+// its byte-order mark, in either byte order.
+bool LooksLikeUtf16(std::string_view head) {
+  constexpr std::size_t kCharacters = 4;
+  if (head.size() < 2 * kCharacters) return false;
+  for (const std::size_t zero : {0, 1}) {
+    bool alike = true;
+    for (std::size_t i = 0; i < 2 * kCharacters && alike; i += 2) {
+      alike = head[i + zero] == '\0' && head[i + 1 - zero] != '\0';
+    }
+    if (alike) return true;
+  }
+  return false;
+}
+
 // The column of a place in the line's text, from 1, in characters as an
 // editor counts them: UTF-8 characters in a line that is UTF-8 throughout,
 // else bytes.
@@ -146,6 +161,11 @@ void LineFacts::Finish() { text.Finish(); }
 LineVerdict JudgeLine(const LineFacts& line, const Date& today) {
   LineVerdict verdict;
   if (line.length == 0) return verdict;
+  if (line.number == 1 && LooksLikeUtf16(line.head)) {
+    Finding& finding = verdict.findings.emplace_back();
+    finding.kind = Finding::Kind::kUtf16WithoutMark;
+    finding.line = 1;
+  }
   if (!line.reminder.can_match) {
     // Blanks alone lose nothing.
     if (!AllBlank(line.head)) {

@@ -46,6 +46,7 @@ struct Finding {
     kNotWindows1252,
     kNulBytes,
     kEndMarker,
+    kUtf16WithoutMark,
   };
   Kind kind = Kind::kTooShort;
   std::size_t line = 0;

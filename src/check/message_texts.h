@@ -32,6 +32,7 @@ struct MessageTexts {
   const char* nul_bytes = nullptr;  // {1} count
   const char* end_marker_line = nullptr;
   const char* end_marker_lines = nullptr;  // {1} count
+  const char* utf16_without_mark = nullptr;
 
   // dravone.tim. {1} its name, {2} the report's message.
   const char* record_bad_number = nullptr;  // {3} which number

@@ -98,6 +98,8 @@ std::string Messages::What(const Finding& finding) const {
       return finding.count == 1
                  ? texts_.nul_byte
                  : Fill(texts_.nul_bytes, {Number(finding.count)});
+    case Kind::kUtf16WithoutMark:
+      return texts_.utf16_without_mark;
     case Kind::kEndMarker:
       return finding.count == 1
                  ? texts_.end_marker_line

@@ -43,6 +43,11 @@ MessageTexts MakeEnglishTexts() {
       "byte 26 ends the list here: the line after it is never read";
   texts.end_marker_lines =
       "byte 26 ends the list here: the {1} lines after it are never read";
+  texts.utf16_without_mark =
+      "the list looks like UTF-16 (Windows' \"Unicode\") saved without its "
+      "byte-order mark, so the program reads it byte by byte and finds no "
+      "dates: save it again as \"Unicode\" or \"UTF-8 with BOM\" (in "
+      "Notepad: Save As, Encoding)";
   texts.record_bad_number =
       "{1}: number {3} is not a valid number (letters, or out of range): "
       "the next start will end in the error report \"{2}\" instead of "

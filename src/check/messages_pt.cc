@@ -47,6 +47,11 @@ MessageTexts MakePortugueseTexts() {
   texts.end_marker_lines =
       "o byte 26 termina a lista aqui: as {1} linhas depois dele nunca são "
       "lidas";
+  texts.utf16_without_mark =
+      "a lista parece UTF-16 (o \"Unicode\" do Windows) guardada sem a "
+      "marca de ordem dos bytes, por isso o programa lê-a byte a byte e não "
+      "encontra datas: guarde-a de novo como \"Unicode\" ou \"UTF-8 com "
+      "BOM\" (no Bloco de Notas: Guardar como, Codificação)";
   texts.record_bad_number =
       "{1}: o número {3} não é um número válido (letras, ou fora dos "
       "limites): o próximo arranque acaba no relatório de erro \"{2}\" sem "

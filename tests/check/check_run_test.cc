@@ -125,7 +125,22 @@ TEST_F(CheckRunTest, ReadsTheListAsTheProgramDoes) {
     WriteBytes("dravone.txt", list);
     EXPECT_EQ(Check({}), 0) << testing::PrintToString(list);
     EXPECT_EQ(out_.text, "dravone.txt: 2 lines read, 1 reminder, 0 findings\n");
+    // The same without its mark: a hint first, over what the program makes
+    // of it.
+    WriteBytes("dravone.txt", list.substr(2));
+    EXPECT_EQ(Check({}), 1);
+    EXPECT_EQ(out_.text.substr(0, out_.text.find('\n')),
+              "dravone.txt:1: the list looks like UTF-16 (Windows' "
+              "\"Unicode\") saved without its byte-order mark, so the program "
+              "reads it byte by byte and finds no dates: save it again as "
+              "\"Unicode\" or \"UTF-8 with BOM\" (in Notepad: Save As, "
+              "Encoding)")
+        << testing::PrintToString(list);
   }
+  // Text with NUL bytes of its own is no UTF-16.
+  WriteBytes("dravone.txt", std::string("0000-00-00 a\0b\0c\0d\0\r\n", 22));
+  EXPECT_EQ(Check({}), 1);
+  EXPECT_EQ(out_.text.find("UTF-16"), std::string::npos) << out_.text;
 }
 
 TEST_F(CheckRunTest, CountsTheLinesAnEndMarkerHides) {
