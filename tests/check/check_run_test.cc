@@ -19,6 +19,15 @@ namespace {
 
 using namespace testing_support;
 
+// Each byte of `latin1` a UTF-16 character, after the byte-order mark.
+std::string Utf16(const std::string& latin1, bool big_endian) {
+  std::string units = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char byte : latin1) {
+    units += big_endian ? std::string{'\0', byte} : std::string{byte, '\0'};
+  }
+  return units;
+}
+
 class RecordedOutput : public platform::TextOutput {
  public:
   void Write(std::string_view utf8) override { text.append(utf8); }
@@ -73,55 +82,8 @@ TEST_F(CheckRunTest, ReadsTheListAsTheProgramDoes) {
 
   // Notepad's "Unicode" and "Unicode big endian": "0000-00-00 Olá" and an
   // empty line, read through their byte-order mark.
-  using namespace std::string_literals;
-  for (const std::string& list : {"\xFF\xFE"
-                                  "0\0"s
-                                  "0\0"s
-                                  "0\0"s
-                                  "0\0"s
-                                  "-\0"s
-                                  "0\0"s
-                                  "0\0"s
-                                  "-\0"s
-                                  "0\0"s
-                                  "0\0"s
-                                  " \0"s
-                                  "O\0"s
-                                  "l\0"s
-                                  "\xE1\0"s
-                                  "\r\0"s
-                                  "\n\0"s
-                                  "\r\0\n\0"s,
-                                  "\xFE\xFF"
-                                  "\0"
-                                  "0"s
-                                  "\0"
-                                  "0"s
-                                  "\0"
-                                  "0"s
-                                  "\0"
-                                  "0"s
-                                  "\0"
-                                  "-"s
-                                  "\0"
-                                  "0"s
-                                  "\0"
-                                  "0"s
-                                  "\0"
-                                  "-"s
-                                  "\0"
-                                  "0"s
-                                  "\0"
-                                  "0"s
-                                  "\0"
-                                  " "s
-                                  "\0"
-                                  "O"s
-                                  "\0"
-                                  "l"s
-                                  "\0\xE1"s
-                                  "\0\r\0\n"s
-                                  "\0\r\0\n"s}) {
+  for (const bool big_endian : {false, true}) {
+    const std::string list = Utf16("0000-00-00 Ol\xE1\r\n\r\n", big_endian);
     WriteBytes("dravone.txt", list);
     EXPECT_EQ(Check({}), 0) << testing::PrintToString(list);
     EXPECT_EQ(out_.text, "dravone.txt: 2 lines read, 1 reminder, 0 findings\n");
