@@ -19,7 +19,6 @@ class LineJudge {
   LineJudge(const CheckContext& context, const std::string& list)
       : context_(context), list_(list) {}
 
-  bool RulesOut(const char*) const { return false; }
   void Line(ListLine& line) {
     facts_.emplace(line.number(), line.head());
     for (std::string_view piece = line.NextPiece(); !piece.empty();

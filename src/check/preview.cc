@@ -10,12 +10,6 @@
 
 namespace {
 
-bool Matches(const Reminder& fields, const Date& day) {
-  return MatchesToday(fields, static_cast<std::uint16_t>(day.year),
-                      static_cast<std::uint16_t>(day.month),
-                      static_cast<std::uint16_t>(day.day));
-}
-
 bool ShownInRange(const Reminder& fields, const Date& first, const Date& last) {
   const std::optional<Date> next = NextShownDay(fields, first);
   return next && !(last < *next);
@@ -30,7 +24,6 @@ class DueLineCollector {
                    std::vector<DueLine>& due)
       : first_(first), last_(last), due_(due) {}
 
-  bool RulesOut(const char*) const { return false; }
   void Line(ListLine& line) {
     Reminder fields = line.reminder();
     kept_ = ShownInRange(fields, first_, last_);
@@ -96,15 +89,6 @@ int CollectDueLines(platform::Files& files, const std::string& list,
   if (StateOf(file) != TextFileState::kClosed) CloseTextFile(file);
   TakeIoError();
   return error;
-}
-
-std::vector<const DueLine*> ShownOn(const std::vector<DueLine>& lines,
-                                    const Date& day) {
-  std::vector<const DueLine*> shown;
-  for (const DueLine& line : lines) {
-    if (Matches(line.fields, day)) shown.push_back(&line);
-  }
-  return shown;
 }
 
 int PrintPreview(const CheckContext& context, const std::string& list,

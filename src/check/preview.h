@@ -32,10 +32,6 @@ int CollectDueLines(platform::Files& files, const std::string& list,
                     const Date& first, const Date& last,
                     std::vector<DueLine>* due);
 
-// Those of the lines that `day` shows, in list order.
-std::vector<const DueLine*> ShownOn(const std::vector<DueLine>& lines,
-                                    const Date& day);
-
 // Prints, for each day from `first` to `last`, the reminders the program
 // shows that day with their line numbers, each text as the box shows it;
 // gives the exit code.

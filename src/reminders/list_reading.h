@@ -63,7 +63,7 @@ class ListLine {
 // - `static constexpr bool kReadsEveryLine`: false lets it pass over the
 //   lines that `RulesOut(head)` is true of where they lie, unread and
 //   uncounted (textio/pass_over_lines.h); true gives every line its call
-//   and its true number.
+//   and its true number, and needs no RulesOut.
 // - `Line(ListLine&)` for each line read, while it is read.
 // - `LineRead()` once the line and its line end were read and checked.
 // - `Check()` where the program checks for a failed read: the program

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "check/recorded_output.h"
 #include "check/run_check.h"
 #include "support/clock_readings.h"
 #include "support/faulty_files.h"
@@ -27,18 +28,6 @@ std::string Utf16(const std::string& latin1, bool big_endian) {
   }
   return units;
 }
-
-class RecordedOutput : public platform::TextOutput {
- public:
-  void Write(std::string_view utf8) override { text.append(utf8); }
-  std::string text;
-};
-
-class FixedLanguage : public platform::Language {
- public:
-  std::string MessagesLanguage() override { return tag; }
-  std::string tag = "C";
-};
 
 // Whole runs of the checker in the test process, on real files in a fresh
 // folder, on 2026-03-01.

@@ -9,8 +9,10 @@
 #include <sys/stat.h>
 #endif
 
-#include "check/preview.h"
-#include "lastrun/record_reading.h"
+#include "check/calendar.h"
+#include "check/recorded_output.h"
+#include "check/run_check.h"
+#include "check/shown_text.h"
 #include "support/clock_readings.h"
 #include "support/event_summary.h"
 #include "support/scripted_platform.h"
@@ -151,6 +153,37 @@ std::vector<std::string> AlertedTexts(const std::vector<Event>& events) {
   return texts;
 }
 
+struct CheckRun {
+  int exit_code;
+  std::string out;
+};
+
+// The real checker in the test process, on the run's files and clock.
+CheckRun RunChecker(ScriptedPlatform& os,
+                    const std::vector<std::string>& args) {
+  RecordedOutput out;
+  RecordedOutput err;
+  FixedLanguage language;
+  const int exit_code =
+      RunCheck(args, {os.files, os.clock, language, out, err});
+  return {exit_code, out.text};
+}
+
+// The texts a one-day listing gives, in order: "  LIST:LINE: TEXT".
+std::vector<std::string> ListedTexts(const std::string& listing) {
+  std::vector<std::string> texts;
+  const std::string prefix = "  dravone.txt:";
+  std::size_t at = 0;
+  while (at < listing.size()) {
+    const std::size_t end = listing.find('\n', at);
+    const std::string line = listing.substr(at, end - at);
+    at = end == std::string::npos ? listing.size() : end + 1;
+    if (line.compare(0, prefix.size(), prefix) != 0) continue;
+    texts.push_back(line.substr(line.find(": ", prefix.size()) + 2));
+  }
+  return texts;
+}
+
 bool EndedInErrorReport(const RunResult& run) {
   for (const Event& event : run.events) {
     if (event.kind == Event::Kind::kErrorBox) return true;
@@ -190,28 +223,30 @@ TEST(PreviewMatchesRuns, ADayListsExactlyTheAlertsOfARunThatDay) {
                               std::to_string(static_cast<int>(form)) +
                               ", list " + testing::PrintToString(list);
 
-    std::vector<DueLine> due;
-    ASSERT_EQ(
-        CollectDueLines(platform::SystemFiles(), "dravone.txt", day, day, &due),
-        0);
-    std::vector<std::string> listed;
-    for (const DueLine* line : ShownOn(due, day)) listed.push_back(line->text);
-    const bool record_finding =
-        ForeseeRecord(platform::SystemFiles(), "dravone.tim").failing !=
-        RecordOutlook::Step::kNone;
-
     ScriptedPlatform os;
     os.process.SetFirstArgument("n");
     os.clock.Set(At(day.year, day.month, day.day, 9, 0, 0));
+    const std::string on = FormatDate(day);
+    const CheckRun listing = RunChecker(os, {"--on", on});
+    const CheckRun check = RunChecker(os, {});
+    ASSERT_EQ(listing.exit_code, 0) << label;
+    const bool record_finding =
+        check.out.find("\ndravone.tim: ") != std::string::npos ||
+        check.out.rfind("dravone.tim: ", 0) == 0;
+
     const RunResult run = RunWholeProgram(os);
     ASSERT_EQ(record_finding, EndedInErrorReport(run)) << label;
     if (record_finding) {
+      ASSERT_EQ(check.exit_code, 1) << label;
       ++stopped;
       continue;
     }
-    ASSERT_EQ(run.exit_code, 0) << label;
-    ASSERT_EQ(listed, AlertedTexts(run.events)) << label;
-    alerts += static_cast<int>(listed.size());
+    std::vector<std::string> alerted;
+    for (const std::string& text : AlertedTexts(run.events)) {
+      alerted.push_back(ShownText(text));
+    }
+    ASSERT_EQ(ListedTexts(listing.out), alerted) << label;
+    alerts += static_cast<int>(alerted.size());
   }
   // The lists were not all empty on their days, and records stopped some
   // starts.
