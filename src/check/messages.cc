@@ -147,7 +147,8 @@ std::string Messages::Describe(const std::string& name,
                                const RecordOutlook& outlook) const {
   // The second line of the report the next start would show.
   const std::string report = InOutErrorMessage(outlook.error) + ".";
-  if (outlook.failing != RecordOutlook::Step::kRead) {
+  if (outlook.failing != RecordOutlook::Step::kRead ||
+      outlook.open_error == 32) {
     const Unwritable why = WhyUnwritable(outlook);
     return Fill(texts_.record_unwritable, {name, report, why.reason, why.fix});
   }
@@ -161,7 +162,10 @@ std::string Messages::Describe(const std::string& name,
 
 Messages::Unwritable Messages::WhyUnwritable(
     const RecordOutlook& outlook) const {
-  switch (outlook.write_error) {
+  const int error = outlook.failing == RecordOutlook::Step::kRead
+                        ? outlook.open_error
+                        : outlook.write_error;
+  switch (error) {
     case 5:
       if (outlook.failing == RecordOutlook::Step::kRewrite) {
         return {texts_.record_read_only, texts_.fix_make_writable};
@@ -177,9 +181,8 @@ Messages::Unwritable Messages::WhyUnwritable(
     case 1921:
       return {texts_.record_loop, texts_.fix_delete};
   }
-  return {
-      Fill(texts_.record_write_error, {std::to_string(outlook.write_error)}),
-      texts_.fix_delete};
+  return {Fill(texts_.record_write_error, {std::to_string(error)}),
+          texts_.fix_delete};
 }
 
 std::string Messages::Count(std::size_t n, const char* one,

@@ -41,6 +41,7 @@ class Messages {
   std::string What(const Finding& finding) const;
   std::string Outcome(const Finding& finding) const;
   std::string NeverReason(const Finding& finding) const;
+  // Why the start cannot open or write the record, and what to do.
   struct Unwritable {
     std::string reason;
     std::string fix;

@@ -40,6 +40,10 @@ RecordOutlook ForeseeRecord(platform::Files& files, const std::string& name) {
   if (probe_error == 0) {
     TextFile file(files);
     OpenForReading(file, name);
+    // Windows refuses the open while another program writes the file: the
+    // reads' own error then hides why.
+    outlook.open_error = TakeIoError();
+    StoreIoError(outlook.open_error);
     outlook.reading = ReadRecord(file);
     TakeIoError();
     if (StateOf(file) != TextFileState::kClosed) CloseTextFile(file);

@@ -48,6 +48,8 @@ struct RecordOutlook {
   // kCreate: why the start could not read the record (2 when there is
   // none).
   int probe_error = 0;
+  // kRead: why it could not open the record it found, or 0.
+  int open_error = 0;
   RecordReading reading;
 };
 

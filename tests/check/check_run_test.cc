@@ -248,6 +248,18 @@ TEST_F(CheckRunTest, ARecordTheStartCannotWrite) {
             "sub/dravone.tim: another program holds it open: the next start "
             "will end in the error report \"I/O error 32.\" instead of "
             "showing any reminder; close that program");
+  // Held by a writer, Windows refuses the start's open for reading.
+  int opens = 0;
+  for (const FileCallRecord& call : files_.file_calls()) {
+    opens += call.call == FileCall::kOpenForReading;
+  }
+  // The list's open comes first.
+  files_.FailFileCall(FileCall::kOpenForReading, opens + 2, 32);
+  EXPECT_EQ(Check({"sub/dravone.txt"}), 1);
+  EXPECT_EQ(out_.text.substr(0, out_.text.find('\n')),
+            "sub/dravone.tim: another program holds it open: the next start "
+            "will end in the error report \"I/O error 104.\" instead of "
+            "showing any reminder; close that program");
   std::filesystem::remove("sub/dravone.tim");
   fail_next_probe(5);
   EXPECT_EQ(Check({"sub/dravone.txt"}), 1);
