@@ -114,13 +114,15 @@ test-package-windows: package-windows
 	done
 
 # Micro-benchmarks of the reading path, then whole runs of the optimised
-# program against wc -l and /bin/true (scripts/bench-list).
+# program against wc -l and /bin/true (scripts/bench-list), and the
+# checker's preview of every day of the calendar (scripts/bench-preview).
 bench:
 	@scripts/install-deps build bench
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench
 	build/bench/dravone_micro_benchmarks
 	scripts/bench-list build/bench/dravone
+	scripts/bench-preview build/bench/dravone-check
 
 clean:
 	rm -rf build

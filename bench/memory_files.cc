@@ -23,6 +23,8 @@ int MemoryFiles::CreateForWriting(const std::string&, platform::FileHandle*) {
 
 int MemoryFiles::ProbeForReading(const std::string&) { return 0; }
 
+int MemoryFiles::ProbeForWriting(const std::string&) { return 5; }
+
 int MemoryFiles::Read(platform::FileHandle, char* buffer, std::size_t size,
                       std::size_t* got) {
   const std::size_t left = contents_.size() - position_;

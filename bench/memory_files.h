@@ -20,6 +20,10 @@ class MemoryFiles : public platform::Files {
   int CreateForWriting(const std::string& name,
                        platform::FileHandle* file) override;
   int ProbeForReading(const std::string& name) override;
+  int ProbeForWriting(const std::string& name) override;
+  platform::FileKind KindOf(const std::string&) override {
+    return platform::FileKind::kFile;
+  }
   int Read(platform::FileHandle file, char* buffer, std::size_t size,
            std::size_t* got) override;
   int Write(platform::FileHandle file, const char* data,

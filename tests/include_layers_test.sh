@@ -11,7 +11,7 @@ failures=0
 allowed_for() {
   case $1 in
     app) allowed="lastrun reminders run textio platform" ;;
-    check) allowed="reminders textio platform/display platform" ;;
+    check) allowed="lastrun reminders textio platform/display platform" ;;
     lastrun | reminders) allowed="run textio platform" ;;
     run) allowed="textio platform" ;;
     textio) allowed="platform" ;;

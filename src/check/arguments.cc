@@ -10,6 +10,7 @@ struct Options {
   std::optional<std::string> on, from, to, days;
   std::optional<std::string> list;
   bool help = false;
+  bool version = false;
 };
 
 std::optional<std::string>* ValueSlot(Options& options,
@@ -37,6 +38,10 @@ std::variant<CheckRequest, ArgumentError> Validate(const Options& options,
                                                    CheckRequest request) {
   if (options.help) {
     request.mode = CheckRequest::Mode::kHelp;
+    return request;
+  }
+  if (options.version) {
+    request.mode = CheckRequest::Mode::kVersion;
     return request;
   }
   const int forms = (options.on ? 1 : 0) + (options.from || options.to) +
@@ -79,6 +84,11 @@ std::variant<CheckRequest, ArgumentError> ParseArguments(
   bool options_ended = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
+    // "/?" asks for help as Windows commands take it.
+    if (!options_ended && argument == "/?") {
+      options.help = true;
+      continue;
+    }
     const bool is_option =
         !options_ended && argument.size() > 1 && argument[0] == '-';
     if (!is_option) {
@@ -92,6 +102,10 @@ std::variant<CheckRequest, ArgumentError> ParseArguments(
     }
     if (argument == "-h" || argument == "--help") {
       options.help = true;
+      continue;
+    }
+    if (argument == "--version") {
+      options.version = true;
       continue;
     }
     const std::size_t equals = argument.find('=');

@@ -20,6 +20,7 @@ struct CheckRequest {
     // List what each of `days` days from today shows.
     kPreviewFromToday,
     kHelp,
+    kVersion,
   };
   Mode mode = Mode::kCheck;
   std::string list = "dravone.txt";

@@ -47,9 +47,24 @@ std::optional<Date> ParseDate(std::string_view text) {
 }
 
 std::string FormatDate(const Date& date) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month,
-                date.day);
+  // By hand: a preview formats every day of up to 10,000 years.
+  if (date.year < 0 || date.year > 9999 || date.month < 0 || date.month > 99 ||
+      date.day < 0 || date.day > 99) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month,
+                  date.day);
+    return text;
+  }
+  std::string text = "0000-00-00";
+  const auto put = [&text](std::size_t end, int value, int digits) {
+    for (int i = 0; i < digits; ++i, value /= 10) {
+      text[end - static_cast<std::size_t>(i)] =
+          static_cast<char>('0' + value % 10);
+    }
+  };
+  put(3, date.year, 4);
+  put(6, date.month, 2);
+  put(9, date.day, 2);
   return text;
 }
 

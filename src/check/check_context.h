@@ -1,6 +1,8 @@
 #ifndef DRAVONE_CHECK_CHECK_CONTEXT_H_
 #define DRAVONE_CHECK_CHECK_CONTEXT_H_
 
+#include <string>
+
 #include "check/calendar.h"
 #include "check/messages.h"
 #include "platform/files.h"
@@ -14,6 +16,11 @@ struct CheckContext {
   const Messages& messages;
   Date today;
 };
+
+// Says on standard error why the list cannot be read: the error that
+// stopped the reading, or what the name stands for when it is no file.
+void ReportCannotRead(const CheckContext& context, const std::string& list,
+                      int error);
 
 // Exit codes.
 constexpr int kNothingToReport = 0;

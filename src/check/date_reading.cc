@@ -1,6 +1,5 @@
 #include "check/date_reading.h"
 
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -122,11 +121,4 @@ DateReading ReadDate(std::string_view line, const Reminder& reminder,
     reading.written = std::string(line.substr(0, 10));
   }
   return reading;
-}
-
-std::string FormatPattern(const Reminder& reminder) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned{reminder.year},
-                unsigned{reminder.month}, unsigned{reminder.day});
-  return text;
 }

@@ -51,8 +51,4 @@ struct DateReading {
 DateReading ReadDate(std::string_view line, const Reminder& reminder,
                      const Date& today);
 
-// The fields as the program holds them, as a pattern: "2027-03-05",
-// "0000-13-01", "0202-00-65535".
-std::string FormatPattern(const Reminder& reminder);
-
 #endif  // DRAVONE_CHECK_DATE_READING_H_

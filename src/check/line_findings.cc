@@ -25,6 +25,15 @@ void JudgeDate(const LineFacts& line, const DateReading& date,
   finding.date.written = ShownBytes(date.written);
   finding.read = line.reminder;
   finding.read.text = {};
+  // Where the program reads its fields, cut by the line's end.
+  const std::size_t starts[3] = {0, 5, 8};
+  const std::size_t lengths[3] = {4, 2, 2};
+  for (int i = 0; i < 3; ++i) {
+    if (starts[i] < line.head.size()) {
+      finding.written_fields[i] =
+          ShownBytes(std::string_view(line.head).substr(starts[i], lengths[i]));
+    }
+  }
   finding.text = ShownExcerpt(line.text, false);
   switch (date.form) {
     case DateForm::kNotADate:
@@ -53,6 +62,36 @@ void JudgeDate(const LineFacts& line, const DateReading& date,
   findings.push_back(std::move(finding));
 }
 
+// Characters of two bytes, one of them 0, from the start: UTF-16 that lost
+// its byte-order mark, in either byte order.
+bool LooksLikeUtf16(std::string_view head) {
+  constexpr std::size_t kCharacters = 4;
+  if (head.size() < 2 * kCharacters) return false;
+  for (const std::size_t zero : {0, 1}) {
+    bool alike = true;
+    for (std::size_t i = 0; i < 2 * kCharacters && alike; i += 2) {
+      alike = head[i + zero] == '\0' && head[i + 1 - zero] != '\0';
+    }
+    if (alike) return true;
+  }
+  return false;
+}
+
+// The column of a place in the line's text, from 1, in characters as an
+// editor counts them: UTF-8 characters in a line that is UTF-8 throughout,
+// else bytes.
+std::size_t ColumnOf(const LineFacts& line, const TextScan::Place& place) {
+  const std::string_view before_text =
+      std::string_view(line.head).substr(0, kPatternAndBlankLength);
+  TextScan head;
+  head.Add(before_text);
+  head.Finish();
+  const TextScan::Place text_start = head.end();
+  const bool utf8 = head.valid_utf8() && line.text.valid_utf8();
+  return utf8 ? text_start.character + place.character + 1
+              : text_start.byte + place.byte + 1;
+}
+
 // Finds of the text of a line that can still be shown.
 void JudgeText(const LineFacts& line, const DateReading& date,
                std::vector<Finding>& findings) {
@@ -68,6 +107,7 @@ void JudgeText(const LineFacts& line, const DateReading& date,
     if (line.length >= kPatternAndBlankLength &&
         !IsBlank(line.head[kPatternAndBlankLength - 1])) {
       Finding& lost = add(Finding::Kind::kFirstCharacterLost);
+      lost.column = kPatternAndBlankLength;
       lost.character = ShownCharacter(line.head, kPatternAndBlankLength - 1);
       lost.text = ShownExcerpt(text, false);
     } else if (text.size() == 0) {
@@ -75,19 +115,25 @@ void JudgeText(const LineFacts& line, const DateReading& date,
     }
   }
   if (text.single_ampersands() > 0) {
-    add(Finding::Kind::kSingleAmpersand).text = ShownExcerpt(text, true);
+    Finding& ampersand = add(Finding::Kind::kSingleAmpersand);
+    ampersand.text = ShownExcerpt(text, true);
+    ampersand.column = ColumnOf(line, text.first_single_ampersand());
   }
   if (!text.valid_utf8()) {
     if (text.first_unassigned_byte() >= 0) {
       Finding& stray = add(Finding::Kind::kNotWindows1252);
+      stray.column = ColumnOf(line, text.first_unassigned());
       stray.byte = text.first_unassigned_byte();
       stray.text = ShownExcerpt(text, false);
     } else if (text.has_utf8_sequence()) {
       add(Finding::Kind::kMixedEncoding).text = ShownExcerpt(text, false);
     }
   }
-  if (text.nul_count() > 0)
-    add(Finding::Kind::kNulBytes).count = text.nul_count();
+  if (text.nul_count() > 0) {
+    Finding& nul = add(Finding::Kind::kNulBytes);
+    nul.count = text.nul_count();
+    nul.column = ColumnOf(line, text.first_nul());
+  }
 }
 
 }  // namespace
@@ -104,6 +150,9 @@ LineFacts::LineFacts(std::size_t line_number, std::string_view first_piece)
 
 void LineFacts::AddPiece(std::string_view piece) {
   length += piece.size();
+  if (head.size() < kHeadSize) {
+    head.append(piece.substr(0, kHeadSize - head.size()));
+  }
   text.Add(piece);
 }
 
@@ -112,6 +161,11 @@ void LineFacts::Finish() { text.Finish(); }
 LineVerdict JudgeLine(const LineFacts& line, const Date& today) {
   LineVerdict verdict;
   if (line.length == 0) return verdict;
+  if (line.number == 1 && LooksLikeUtf16(line.head)) {
+    Finding& finding = verdict.findings.emplace_back();
+    finding.kind = Finding::Kind::kUtf16WithoutMark;
+    finding.line = 1;
+  }
   if (!line.reminder.can_match) {
     // Blanks alone lose nothing.
     if (!AllBlank(line.head)) {
@@ -130,11 +184,17 @@ LineVerdict JudgeLine(const LineFacts& line, const Date& today) {
   return verdict;
 }
 
-std::vector<Finding> JudgeEndMarker(std::size_t line, std::size_t lines_after) {
+std::size_t EndColumn(const LineFacts& line) {
+  return ColumnOf(line, line.text.end());
+}
+
+std::vector<Finding> JudgeEndMarker(std::size_t line, std::size_t column,
+                                    std::size_t lines_after) {
   if (lines_after == 0) return {};
   Finding finding;
   finding.kind = Finding::Kind::kEndMarker;
   finding.line = line;
+  finding.column = column;
   finding.count = lines_after;
   return {finding};
 }

@@ -12,8 +12,8 @@
 
 // One line of the list as the program read it.
 struct LineFacts {
-  // From the line's first piece: the whole line, or more of it than the
-  // date pattern and the blank.
+  // From the line's first piece: the whole line, or at least its date
+  // pattern and the blank.
   LineFacts(std::size_t number, std::string_view first_piece);
   // The pieces that follow, then Finish().
   void AddPiece(std::string_view piece);
@@ -21,8 +21,8 @@ struct LineFacts {
 
   std::size_t number = 0;
   std::size_t length = 0;
-  // The line's first bytes: at least the date pattern and the blank after
-  // it, or the whole line.
+  // The line's first bytes, as many as the rules look at, or the whole
+  // line.
   std::string head;
   // The fields the program cut from it; its text is not kept.
   Reminder reminder;
@@ -46,12 +46,16 @@ struct Finding {
     kNotWindows1252,
     kNulBytes,
     kEndMarker,
+    kUtf16WithoutMark,
   };
   Kind kind = Kind::kTooShort;
   std::size_t line = 0;
   DateReading date;
   // The date fields as the program read them; no text.
   Reminder read;
+  // Year, month and day as written where the program takes them, ready to
+  // print.
+  std::string written_fields[3];
   // The text as the box shows it, its beginning, ready to print.
   std::string text;
   // kFirstCharacterLost: character 11, ready to print.
@@ -61,6 +65,8 @@ struct Finding {
   std::size_t count = 0;
   // kNotWindows1252: the first byte that has no character.
   int byte = 0;
+  // The character the finding points at, from 1; 0 for the whole line.
+  std::size_t column = 0;
 };
 
 struct LineVerdict {
@@ -72,8 +78,13 @@ struct LineVerdict {
 
 LineVerdict JudgeLine(const LineFacts& line, const Date& today);
 
-// A byte 26 on line `line` ends the reading, and `lines_after` lines that
-// hold anything come after it: a finding unless nothing is lost.
-std::vector<Finding> JudgeEndMarker(std::size_t line, std::size_t lines_after);
+// A byte 26 on line `line`, at `column`, ends the reading, and
+// `lines_after` lines that hold anything come after it: a finding unless
+// nothing is lost.
+std::vector<Finding> JudgeEndMarker(std::size_t line, std::size_t column,
+                                    std::size_t lines_after);
+
+// The column just past the end of the line.
+std::size_t EndColumn(const LineFacts& line);
 
 #endif  // DRAVONE_CHECK_LINE_FINDINGS_H_

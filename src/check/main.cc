@@ -1,11 +1,8 @@
-#include <string>
-#include <vector>
-
 #include "check/run_check.h"
+#include "platform/arguments.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return RunCheck(arguments,
+  return RunCheck(platform::Utf8Arguments(argc, argv),
                   {platform::SystemFiles(), platform::SystemClock(),
                    platform::SystemLanguage(), platform::SystemStandardOutput(),
                    platform::SystemStandardError()});

@@ -7,6 +7,7 @@
 // values each text names.
 struct MessageTexts {
   // Findings of a line.
+  const char* too_short_one = nullptr;
   const char* too_short = nullptr;   // {1} characters
   const char* not_a_date = nullptr;  // {1} as written, {2} text
   const char* misread_date =
@@ -31,10 +32,24 @@ struct MessageTexts {
   const char* nul_bytes = nullptr;  // {1} count
   const char* end_marker_line = nullptr;
   const char* end_marker_lines = nullptr;  // {1} count
+  const char* utf16_without_mark = nullptr;
 
   // dravone.tim. {1} its name, {2} the report's message.
   const char* record_bad_number = nullptr;  // {3} which number
   const char* record_unreadable = nullptr;  // {3} error number
+  // The start cannot write it: {3} why, {4} what to do.
+  const char* record_unwritable = nullptr;
+  const char* record_read_only = nullptr;
+  const char* record_in_use = nullptr;
+  const char* record_read_only_disk = nullptr;
+  const char* record_read_only_folder = nullptr;
+  const char* record_not_a_file = nullptr;
+  const char* record_loop = nullptr;
+  const char* record_write_error = nullptr;  // {1} error number
+  const char* fix_make_writable = nullptr;
+  const char* fix_close_program = nullptr;
+  const char* fix_writable_place = nullptr;
+  const char* fix_delete = nullptr;
 
   // {1} list, {2} lines read, {3} reminders, {4} findings.
   const char* summary = nullptr;
@@ -46,6 +61,10 @@ struct MessageTexts {
   const char* findings_many = nullptr;  // {1}
 
   const char* cannot_read = nullptr;  // {1} list, {2} reason, {3} error number
+  // A name that is no file: {1} list, {2} what it is.
+  const char* cannot_read_not_a_file = nullptr;
+  const char* not_a_file_folder = nullptr;  // {1} the folder's list
+  const char* not_a_file_other = nullptr;
   const char* reason_no_file = nullptr;
   const char* reason_no_folder = nullptr;
   const char* reason_too_many_open = nullptr;
@@ -76,7 +95,8 @@ const MessageTexts& EnglishTexts();
 const MessageTexts& PortugueseTexts();
 
 // Portuguese for a language tag that names it ("pt", "pt_BR.UTF-8",
-// "pt-PT"), English for any other.
-const MessageTexts& TextsForLanguage(std::string_view tag);
+// "pt-PT"), English for any other; of a list by preference ("fr:pt:en"),
+// the first tag that names either.
+const MessageTexts& TextsForLanguage(std::string_view tags);
 
 #endif  // DRAVONE_CHECK_MESSAGE_TEXTS_H_

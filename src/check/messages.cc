@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "check/record_check.h"
+#include "lastrun/record_reading.h"
 #include "textio/exceptions.h"
 
 std::string Fill(const char* pattern,
@@ -26,6 +26,30 @@ namespace {
 
 std::string Number(std::size_t n) { return std::to_string(n); }
 
+// A field as the program read it, or as written, quoted, when that
+// reading is a wrapped number no field of its width can hold ("-3" read as
+// 65533).
+std::string Field(const Finding& finding, int index, bool padded) {
+  const std::uint16_t values[3] = {finding.read.year, finding.read.month,
+                                   finding.read.day};
+  const int width = index == 0 ? 4 : 2;
+  const unsigned value = values[index];
+  if (value > (index == 0 ? 9999u : 99u)) {
+    return "\"" + finding.written_fields[index] + "\"";
+  }
+  std::string text = std::to_string(value);
+  if (padded && text.size() < static_cast<std::size_t>(width)) {
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
+  }
+  return text;
+}
+
+// "AAAA-MM-DD" as the program read the line.
+std::string ReadPattern(const Finding& finding) {
+  return Field(finding, 0, true) + "-" + Field(finding, 1, true) + "-" +
+         Field(finding, 2, true);
+}
+
 std::string Hex(int byte) {
   char text[8];
   std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(byte));
@@ -36,7 +60,10 @@ std::string Hex(int byte) {
 
 std::string Messages::Describe(const std::string& list,
                                const Finding& finding) const {
-  return list + ":" + Number(finding.line) + ": " + What(finding);
+  // "FILE:LINE:COLUMN: ", as compilers write it, for editors to jump to.
+  const std::string column =
+      finding.column != 0 ? Number(finding.column) + ":" : "";
+  return list + ":" + Number(finding.line) + ":" + column + " " + What(finding);
 }
 
 std::string Messages::What(const Finding& finding) const {
@@ -44,13 +71,13 @@ std::string Messages::What(const Finding& finding) const {
   const std::string& text = finding.text;
   switch (finding.kind) {
     case Kind::kTooShort:
-      return Fill(texts_.too_short, {Number(finding.count)});
+      return Count(finding.count, texts_.too_short_one, texts_.too_short);
     case Kind::kNotADate:
       return Fill(texts_.not_a_date, {finding.date.written, text});
     case Kind::kMisreadDate:
-      return Fill(texts_.misread_date,
-                  {finding.date.written, FormatPattern(finding.read),
-                   Outcome(finding), text});
+      return Fill(
+          texts_.misread_date,
+          {finding.date.written, ReadPattern(finding), Outcome(finding), text});
     case Kind::kNeverShown:
       return Fill(texts_.never_shown, {NeverReason(finding)});
     case Kind::kLeapYearsOnly:
@@ -71,6 +98,8 @@ std::string Messages::What(const Finding& finding) const {
       return finding.count == 1
                  ? texts_.nul_byte
                  : Fill(texts_.nul_bytes, {Number(finding.count)});
+    case Kind::kUtf16WithoutMark:
+      return texts_.utf16_without_mark;
     case Kind::kEndMarker:
       return finding.count == 1
                  ? texts_.end_marker_line
@@ -98,9 +127,9 @@ std::string Messages::Outcome(const Finding& finding) const {
 }
 
 std::string Messages::NeverReason(const Finding& finding) const {
-  const std::string year = Number(finding.read.year);
-  const std::string month = Number(finding.read.month);
-  const std::string day = Number(finding.read.day);
+  const std::string year = Field(finding, 0, false);
+  const std::string month = Field(finding, 1, false);
+  const std::string day = Field(finding, 2, false);
   switch (finding.date.never_reason) {
     case ::NeverReason::kNoSuchMonth:
       return Fill(texts_.no_such_month, {month});
@@ -114,15 +143,46 @@ std::string Messages::NeverReason(const Finding& finding) const {
   return {};
 }
 
-std::string Messages::Describe(const RecordProblem& problem) const {
+std::string Messages::Describe(const std::string& name,
+                               const RecordOutlook& outlook) const {
   // The second line of the report the next start would show.
-  const std::string report = InOutErrorMessage(problem.error) + ".";
-  if (problem.bad_number != 0) {
+  const std::string report = InOutErrorMessage(outlook.error) + ".";
+  if (outlook.failing != RecordOutlook::Step::kRead ||
+      outlook.open_error == 32) {
+    const Unwritable why = WhyUnwritable(outlook);
+    return Fill(texts_.record_unwritable, {name, report, why.reason, why.fix});
+  }
+  if (outlook.reading.error == 106) {
     return Fill(texts_.record_bad_number,
-                {problem.name, report, Number(problem.bad_number)});
+                {name, report, Number(outlook.reading.failed_number)});
   }
   return Fill(texts_.record_unreadable,
-              {problem.name, report, Number(problem.error)});
+              {name, report, Number(outlook.reading.error)});
+}
+
+Messages::Unwritable Messages::WhyUnwritable(
+    const RecordOutlook& outlook) const {
+  const int error = outlook.failing == RecordOutlook::Step::kRead
+                        ? outlook.open_error
+                        : outlook.write_error;
+  switch (error) {
+    case 5:
+      if (outlook.failing == RecordOutlook::Step::kRewrite) {
+        return {texts_.record_read_only, texts_.fix_make_writable};
+      }
+      if (outlook.probe_error == 2) {
+        return {texts_.record_read_only_folder, texts_.fix_writable_place};
+      }
+      return {texts_.record_not_a_file, texts_.fix_delete};
+    case 19:
+      return {texts_.record_read_only_disk, texts_.fix_writable_place};
+    case 32:
+      return {texts_.record_in_use, texts_.fix_close_program};
+    case 1921:
+      return {texts_.record_loop, texts_.fix_delete};
+  }
+  return {Fill(texts_.record_write_error, {std::to_string(error)}),
+          texts_.fix_delete};
 }
 
 std::string Messages::Count(std::size_t n, const char* one,
@@ -170,6 +230,25 @@ std::string Messages::CannotRead(const std::string& list, int error) const {
   return Fill(texts_.cannot_read, {list, reason, std::to_string(error)});
 }
 
+std::string Messages::NotAFile(const std::string& list,
+                               platform::FileKind kind) const {
+  if (kind != platform::FileKind::kFolder) {
+    return Fill(texts_.cannot_read_not_a_file, {list, texts_.not_a_file_other});
+  }
+  // The slash the name was written with: Windows takes both.
+  const char slash = list.find('\\') != std::string::npos &&
+                             list.find('/') == std::string::npos
+                         ? '\\'
+                         : '/';
+  const bool ends_in_slash =
+      !list.empty() && (list.back() == '/' || list.back() == '\\');
+  const std::string inside =
+      list + (ends_in_slash ? std::string() : std::string(1, slash)) +
+      "dravone.txt";
+  return Fill(texts_.cannot_read_not_a_file,
+              {list, Fill(texts_.not_a_file_folder, {inside})});
+}
+
 std::string Messages::NothingShown(const Date& day) const {
   return Fill(texts_.nothing_shown, {FormatDate(day)});
 }
@@ -208,13 +287,30 @@ std::string Messages::UsageError(const ArgumentError& error) const {
   return Fill(texts_.usage_error, {what, texts_.usage});
 }
 
-const MessageTexts& TextsForLanguage(std::string_view tag) {
+namespace {
+
+// Whether `tag` names `language`, a lower-case code of two letters.
+bool Names(std::string_view tag, const char* language) {
   const auto lower = [](char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   };
-  const bool portuguese =
-      tag.size() >= 2 && lower(tag[0]) == 'p' && lower(tag[1]) == 't' &&
-      (tag.size() == 2 ||
-       std::string_view("_-.@").find(tag[2]) != std::string_view::npos);
-  return portuguese ? PortugueseTexts() : EnglishTexts();
+  return tag.size() >= 2 && lower(tag[0]) == language[0] &&
+         lower(tag[1]) == language[1] &&
+         (tag.size() == 2 ||
+          std::string_view("_-.@").find(tag[2]) != std::string_view::npos);
+}
+
+}  // namespace
+
+const MessageTexts& TextsForLanguage(std::string_view tags) {
+  // The first language of the list that the checker speaks.
+  while (!tags.empty()) {
+    const std::size_t colon = tags.find(':');
+    const std::string_view tag = tags.substr(0, colon);
+    if (Names(tag, "pt")) return PortugueseTexts();
+    if (Names(tag, "en")) return EnglishTexts();
+    if (colon == std::string_view::npos) break;
+    tags.remove_prefix(colon + 1);
+  }
+  return EnglishTexts();
 }

@@ -9,8 +9,9 @@
 #include "check/calendar.h"
 #include "check/line_findings.h"
 #include "check/message_texts.h"
+#include "platform/files.h"
 
-struct RecordProblem;
+struct RecordOutlook;
 
 // "{1}", "{2}"... of `pattern` replaced by the values, in order.
 std::string Fill(const char* pattern,
@@ -23,10 +24,14 @@ class Messages {
 
   // "LIST:LINE: " and what is wrong with the line.
   std::string Describe(const std::string& list, const Finding& finding) const;
-  std::string Describe(const RecordProblem& problem) const;
+  // The last-run record `name` that will stop the next start.
+  std::string Describe(const std::string& name,
+                       const RecordOutlook& outlook) const;
   std::string Summary(const std::string& list, std::size_t lines,
                       std::size_t reminders, std::size_t findings) const;
   std::string CannotRead(const std::string& list, int error) const;
+  // The list names a folder, a device or a FIFO: `kind`.
+  std::string NotAFile(const std::string& list, platform::FileKind kind) const;
   std::string NothingShown(const Date& day) const;
   std::string Usage() const { return texts_.usage; }
   std::string Help() const { return texts_.help; }
@@ -36,6 +41,12 @@ class Messages {
   std::string What(const Finding& finding) const;
   std::string Outcome(const Finding& finding) const;
   std::string NeverReason(const Finding& finding) const;
+  // Why the start cannot open or write the record, and what to do.
+  struct Unwritable {
+    std::string reason;
+    std::string fix;
+  };
+  Unwritable WhyUnwritable(const RecordOutlook& outlook) const;
   std::string Count(std::size_t n, const char* one, const char* many) const;
 
   const MessageTexts& texts_;

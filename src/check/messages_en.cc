@@ -4,6 +4,7 @@ namespace {
 
 MessageTexts MakeEnglishTexts() {
   MessageTexts texts;
+  texts.too_short_one = "line too short to be read (1 character): never shown";
   texts.too_short = "line too short to be read ({1} characters): never shown";
   texts.not_a_date =
       "shown every day: \"{1}\" is not a date, it is read as 0000-00-00; "
@@ -42,6 +43,11 @@ MessageTexts MakeEnglishTexts() {
       "byte 26 ends the list here: the line after it is never read";
   texts.end_marker_lines =
       "byte 26 ends the list here: the {1} lines after it are never read";
+  texts.utf16_without_mark =
+      "the list looks like UTF-16 (Windows' \"Unicode\") saved without its "
+      "byte-order mark, so the program reads it byte by byte and finds no "
+      "dates: save it again as \"Unicode\" or \"UTF-8 with BOM\" (in "
+      "Notepad: Save As, Encoding)";
   texts.record_bad_number =
       "{1}: number {3} is not a valid number (letters, or out of range): "
       "the next start will end in the error report \"{2}\" instead of "
@@ -50,6 +56,24 @@ MessageTexts MakeEnglishTexts() {
       "{1}: cannot be read (error {3}): the next start will end in the "
       "error report \"{2}\" instead of showing any reminder; deleting {1} "
       "clears it";
+  texts.record_unwritable =
+      "{1}: {3}: the next start will end in the error report \"{2}\" "
+      "instead of showing any reminder; {4}";
+  texts.record_read_only = "it is read-only, or you may not write it";
+  texts.record_in_use = "another program holds it open";
+  texts.record_read_only_disk = "it lies on a read-only disk";
+  texts.record_read_only_folder =
+      "it cannot be created there: the folder is read-only for you";
+  texts.record_not_a_file =
+      "it is not an ordinary file (a folder, a FIFO or a device), or you "
+      "may neither read nor write it";
+  texts.record_loop = "it is a loop of symbolic links";
+  texts.record_write_error = "it cannot be written (error {1})";
+  texts.fix_make_writable = "make it writable, or delete it";
+  texts.fix_close_program = "close that program";
+  texts.fix_writable_place =
+      "keep the list in a folder you may write, or make this one writable";
+  texts.fix_delete = "delete it: the next start creates a new one";
   texts.summary = "{1}: {2}, {3}, {4}";
   texts.lines_one = "1 line read";
   texts.lines_many = "{1} lines read";
@@ -59,6 +83,11 @@ MessageTexts MakeEnglishTexts() {
   texts.findings_many = "{1} findings";
   texts.cannot_read =
       "dravone-check: {1}: cannot read the list: {2} (error {3})";
+  texts.cannot_read_not_a_file =
+      "dravone-check: {1}: cannot read the list: {2}";
+  texts.not_a_file_folder = "it is a folder; the list in it is {1}";
+  texts.not_a_file_other =
+      "it is a device or a FIFO, not a file; a list is a text file";
   texts.reason_no_file = "no such file";
   texts.reason_no_folder = "a folder in its name does not exist";
   texts.reason_too_many_open = "too many open files";
@@ -86,6 +115,7 @@ MessageTexts MakeEnglishTexts() {
       "range\n"
       "  --days N               the reminders shown on each of N days "
       "from today\n"
+      "  --version              the version of dravone-check\n"
       "Exit status: 0 nothing to report, 1 findings, 2 the list cannot be "
       "read or\n"
       "an argument is wrong.\n";

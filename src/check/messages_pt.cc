@@ -4,6 +4,8 @@ namespace {
 
 MessageTexts MakePortugueseTexts() {
   MessageTexts texts;
+  texts.too_short_one =
+      "linha curta demais para ser lida (1 carácter): nunca é mostrada";
   texts.too_short =
       "linha curta demais para ser lida ({1} caracteres): nunca é mostrada";
   texts.not_a_date =
@@ -45,6 +47,11 @@ MessageTexts MakePortugueseTexts() {
   texts.end_marker_lines =
       "o byte 26 termina a lista aqui: as {1} linhas depois dele nunca são "
       "lidas";
+  texts.utf16_without_mark =
+      "a lista parece UTF-16 (o \"Unicode\" do Windows) guardada sem a "
+      "marca de ordem dos bytes, por isso o programa lê-a byte a byte e não "
+      "encontra datas: guarde-a de novo como \"Unicode\" ou \"UTF-8 com "
+      "BOM\" (no Bloco de Notas: Guardar como, Codificação)";
   texts.record_bad_number =
       "{1}: o número {3} não é um número válido (letras, ou fora dos "
       "limites): o próximo arranque acaba no relatório de erro \"{2}\" sem "
@@ -53,6 +60,26 @@ MessageTexts MakePortugueseTexts() {
       "{1}: não se consegue ler (erro {3}): o próximo arranque acaba no "
       "relatório de erro \"{2}\" sem mostrar nenhum lembrete; apagar {1} "
       "resolve";
+  texts.record_unwritable =
+      "{1}: {3}: o próximo arranque acaba no relatório de erro \"{2}\" sem "
+      "mostrar nenhum lembrete; {4}";
+  texts.record_read_only =
+      "é só de leitura, ou não tem permissão para o escrever";
+  texts.record_in_use = "outro programa tem-no aberto";
+  texts.record_read_only_disk = "está num disco só de leitura";
+  texts.record_read_only_folder =
+      "não se pode criar ali: a pasta é só de leitura para si";
+  texts.record_not_a_file =
+      "não é um ficheiro comum (uma pasta, um FIFO ou um dispositivo), ou "
+      "não o pode ler nem escrever";
+  texts.record_loop = "é um ciclo de ligações simbólicas";
+  texts.record_write_error = "não se consegue escrever (erro {1})";
+  texts.fix_make_writable = "permita a escrita nele, ou apague-o";
+  texts.fix_close_program = "feche esse programa";
+  texts.fix_writable_place =
+      "guarde a lista numa pasta onde possa escrever, ou permita a escrita "
+      "nesta";
+  texts.fix_delete = "apague-o: o próximo arranque cria um novo";
   texts.summary = "{1}: {2}, {3}, {4}";
   texts.lines_one = "1 linha lida";
   texts.lines_many = "{1} linhas lidas";
@@ -62,6 +89,12 @@ MessageTexts MakePortugueseTexts() {
   texts.findings_many = "{1} problemas";
   texts.cannot_read =
       "dravone-check: {1}: não é possível ler a lista: {2} (erro {3})";
+  texts.cannot_read_not_a_file =
+      "dravone-check: {1}: não se consegue ler a lista: {2}";
+  texts.not_a_file_folder = "é uma pasta; a lista que está nela é {1}";
+  texts.not_a_file_other =
+      "é um dispositivo ou um FIFO, não um ficheiro; uma lista é um ficheiro "
+      "de texto";
   texts.reason_no_file = "o ficheiro não existe";
   texts.reason_no_folder = "uma pasta do nome não existe";
   texts.reason_too_many_open = "demasiados ficheiros abertos";
@@ -91,6 +124,7 @@ MessageTexts MakePortugueseTexts() {
       "intervalo\n"
       "  --days N               os lembretes mostrados em cada um de N "
       "dias a partir de hoje\n"
+      "  --version              a versão do dravone-check\n"
       "Código de saída: 0 nada a indicar, 1 problemas, 2 a lista não se "
       "lê ou um\n"
       "argumento está errado.\n";

@@ -1,54 +1,94 @@
 #include "check/preview.h"
 
-#include "check/list_reader.h"
+#include <queue>
+#include <utility>
+
 #include "check/shown_text.h"
+#include "reminders/list_reading.h"
+#include "textio/exceptions.h"
+#include "textio/io_error.h"
 
 namespace {
 
-bool Matches(const Reminder& fields, const Date& day) {
-  return MatchesToday(fields, static_cast<std::uint16_t>(day.year),
-                      static_cast<std::uint16_t>(day.month),
-                      static_cast<std::uint16_t>(day.day));
+bool ShownInRange(const Reminder& fields, const Date& first, const Date& last) {
+  const std::optional<Date> next = NextShownDay(fields, first);
+  return next && !(last < *next);
 }
 
-bool ShownInRange(const Reminder& fields, const Date& first, const Date& last) {
-  for (Date day = first; !(last < day); day = NextDay(day)) {
-    if (Matches(fields, day)) return true;
+// Keeps the lines shown on some day of a range, each text whole.
+class DueLineCollector {
+ public:
+  static constexpr bool kReadsEveryLine = true;
+
+  DueLineCollector(const Date& first, const Date& last,
+                   std::vector<DueLine>& due)
+      : first_(first), last_(last), due_(due) {}
+
+  void Line(ListLine& line) {
+    Reminder fields = line.reminder();
+    kept_ = ShownInRange(fields, first_, last_);
+    if (!kept_) return;
+    fields.text = {};
+    line_ = DueLine{line.number(), fields, line.TakeText()};
   }
-  return false;
-}
+  void Check() { CheckIo(); }
+  void LineRead() {
+    if (kept_) due_.push_back(std::move(line_));
+  }
+
+ private:
+  const Date& first_;
+  const Date& last_;
+  std::vector<DueLine>& due_;
+  bool kept_ = false;
+  DueLine line_;
+};
 
 }  // namespace
+
+std::optional<Date> NextShownDay(const Reminder& fields, const Date& from) {
+  constexpr int kLastYear = 9999;
+  // A field of 0 takes any value; no calendar check, so a day no month of
+  // the pattern has is never shown.
+  const int most_days = fields.month == 0 ? 31 : MostDaysInMonth(fields.month);
+  if (!fields.can_match || fields.month > 12 || fields.day > most_days ||
+      fields.year > kLastYear ||
+      (fields.year != 0 && fields.year < from.year)) {
+    return {};
+  }
+  // Each year goes by in a few steps; the year after a failed one always
+  // holds the day, but for 29 February, within eight years.
+  for (int year = fields.year != 0 ? fields.year : from.year;
+       year <= kLastYear && (fields.year == 0 || year == fields.year); ++year) {
+    const bool first_year = year == from.year;
+    const int first_month = first_year ? from.month : 1;
+    for (int month = fields.month != 0 ? fields.month : first_month;
+         month <= 12 && (fields.month == 0 || month == fields.month); ++month) {
+      if (month < first_month) break;
+      const int first_day = first_year && month == from.month ? from.day : 1;
+      const int days = DaysInMonth(year, month);
+      const int day = fields.day != 0 ? fields.day : first_day;
+      if (day >= first_day && day <= days) return Date{year, month, day};
+    }
+  }
+  return {};
+}
 
 int CollectDueLines(platform::Files& files, const std::string& list,
                     const Date& first, const Date& last,
                     std::vector<DueLine>* due) {
-  ListReader reader(files);
-  if (const int error = reader.Open(list); error != 0) return error;
-  std::string_view first_piece;
-  while (reader.NextLine(&first_piece)) {
-    Reminder fields = ParseReminderLine(first_piece);
-    if (!ShownInRange(fields, first, last)) continue;
-    DueLine& line = due->emplace_back();
-    line.line = reader.line_number();
-    line.text.assign(fields.text);
-    fields.text = {};
-    line.fields = fields;
-    for (std::string_view piece = reader.NextPiece(); !piece.empty();
-         piece = reader.NextPiece()) {
-      line.text.append(piece);
-    }
+  TextFile file(files);
+  if (const int error = OpenReminderList(file, list); error != 0) return error;
+  DueLineCollector collector(first, last, *due);
+  int error = 0;
+  try {
+    ReminderListReader<DueLineCollector>(file).Read(collector);
+  } catch (const EInOutError& failed) {
+    error = failed.ErrorCode();
   }
-  return reader.error();
-}
-
-std::vector<const DueLine*> ShownOn(const std::vector<DueLine>& lines,
-                                    const Date& day) {
-  std::vector<const DueLine*> shown;
-  for (const DueLine& line : lines) {
-    if (Matches(line.fields, day)) shown.push_back(&line);
-  }
-  return shown;
+  if (StateOf(file) != TextFileState::kClosed) CloseTextFile(file);
+  TakeIoError();
+  return error;
 }
 
 int PrintPreview(const CheckContext& context, const std::string& list,
@@ -56,23 +96,52 @@ int PrintPreview(const CheckContext& context, const std::string& list,
   std::vector<DueLine> due;
   if (const int error = CollectDueLines(context.files, list, first, last, &due);
       error != 0) {
-    context.err.Write(context.messages.CannotRead(list, error) + "\n");
+    ReportCannotRead(context, list, error);
     return kCannotCheck;
   }
   std::vector<std::string> texts;
   for (const DueLine& line : due) texts.push_back(ShownText(line.text));
+  // Each line waits for its next day, soonest first, then in list order:
+  // a day costs only the lines it shows, however long the range.
+  using Waiting = std::pair<Date, std::size_t>;
+  const auto later = [](const Waiting& a, const Waiting& b) {
+    return b.first < a.first || (a.first == b.first && b.second < a.second);
+  };
+  std::priority_queue<Waiting, std::vector<Waiting>, decltype(later)> waiting(
+      later);
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    if (const auto next = NextShownDay(due[i].fields, first)) {
+      waiting.push({*next, i});
+    }
+  }
+  // Written in large pieces: a range may hold millions of days.
+  constexpr std::size_t kOutputPiece = 64 * 1024;
+  std::string lines;
+  const auto flush = [&] {
+    context.out.Write(lines);
+    lines.clear();
+  };
   for (Date day = first; !(last < day); day = NextDay(day)) {
-    const std::vector<const DueLine*> shown = ShownOn(due, day);
-    if (shown.empty()) {
-      context.out.Write(context.messages.NothingShown(day) + "\n");
+    if (lines.size() >= kOutputPiece) flush();
+    if (waiting.empty() || !(waiting.top().first == day)) {
+      lines += context.messages.NothingShown(day);
+      lines += '\n';
       continue;
     }
-    std::string lines = FormatDate(day) + ":\n";
-    for (const DueLine* line : shown) {
-      lines += "  " + list + ":" + std::to_string(line->line) + ": " +
-               texts[static_cast<std::size_t>(line - due.data())] + "\n";
+    lines += FormatDate(day) + ":\n";
+    const Date next_day = NextDay(day);
+    while (!waiting.empty() && waiting.top().first == day) {
+      const std::size_t i = waiting.top().second;
+      waiting.pop();
+      lines += "  " + list + ":" + std::to_string(due[i].line) + ": " +
+               texts[i] + "\n";
+      if (day < last) {
+        if (const auto next = NextShownDay(due[i].fields, next_day)) {
+          waiting.push({*next, i});
+        }
+      }
     }
-    context.out.Write(lines);
   }
+  flush();
   return kNothingToReport;
 }

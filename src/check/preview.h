@@ -2,6 +2,7 @@
 #define DRAVONE_CHECK_PREVIEW_H_
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,16 +20,17 @@ struct DueLine {
   std::string text;
 };
 
+// The first day from `from` on, to 9999-12-31, that the program shows a
+// line with these fields; none when it never does. Found from the fields
+// alone, without going through the days.
+std::optional<Date> NextShownDay(const Reminder& fields, const Date& from);
+
 // The lines the program shows on at least one day from `first` to `last`,
 // in list order; each text is held whole only for such a line. 0, or the
 // error number that stopped the reading.
 int CollectDueLines(platform::Files& files, const std::string& list,
                     const Date& first, const Date& last,
                     std::vector<DueLine>* due);
-
-// Those of the lines that `day` shows, in list order.
-std::vector<const DueLine*> ShownOn(const std::vector<DueLine>& lines,
-                                    const Date& day);
 
 // Prints, for each day from `first` to `last`, the reminders the program
 // shows that day with their line numbers, each text as the box shows it;

@@ -7,6 +7,8 @@
 #include "check/list_check.h"
 #include "check/preview.h"
 
+const char kDravoneVersion[] = DRAVONE_VERSION;
+
 namespace {
 
 Date Today(platform::Clock& clock) {
@@ -37,6 +39,9 @@ int RunCheck(const std::vector<std::string>& arguments,
   switch (request.mode) {
     case CheckRequest::Mode::kHelp:
       os.out.Write(messages.Usage() + "\n" + messages.Help());
+      return kNothingToReport;
+    case CheckRequest::Mode::kVersion:
+      os.out.Write(std::string("dravone-check ") + kDravoneVersion + "\n");
       return kNothingToReport;
     case CheckRequest::Mode::kPreview:
       return PrintPreview(context, request.list, request.first, request.last);

@@ -9,6 +9,9 @@
 #include "platform/language.h"
 #include "platform/text_output.h"
 
+// The version of the project the checker was built with.
+extern const char kDravoneVersion[];
+
 // What the checker needs from the system.
 struct CheckPlatform {
   platform::Files& files;

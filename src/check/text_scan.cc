@@ -16,21 +16,36 @@ void TextScan::Add(std::string_view bytes) {
 void TextScan::Finish() {
   if (continuation_needed_ > 0) {
     valid_utf8_ = false;
-    for (const char c : sequence_) NoteStrayByte(static_cast<unsigned char>(c));
-    sequence_.clear();
+    NoteStraySequence();
     continuation_needed_ = 0;
   }
-  if (ampersand_pending_) ++single_ampersands_;
+  if (ampersand_pending_) NoteSingleAmpersand();
   ampersand_pending_ = false;
+}
+
+void TextScan::NoteSingleAmpersand() {
+  if (single_ampersands_++ == 0) single_ampersand_at_ = pending_ampersand_at_;
+}
+
+void TextScan::NoteStraySequence() {
+  Place place = sequence_start_;
+  for (const char c : sequence_) {
+    NoteStrayByte(static_cast<unsigned char>(c), place);
+    ++place.byte;
+    ++place.character;
+  }
+  sequence_.clear();
 }
 
 void TextScan::AddByte(unsigned char byte) {
   if (size_++ < kExcerptSize) excerpt_.push_back(static_cast<char>(byte));
-  if (byte == 0) ++nul_count_;
+  if ((byte & 0xC0) != 0x80) ++characters_;
+  if (byte == 0 && nul_count_++ == 0) nul_at_ = Here();
   if (byte == '&') {
     ampersand_pending_ = !ampersand_pending_;
+    if (ampersand_pending_) pending_ampersand_at_ = Here();
   } else if (ampersand_pending_) {
-    ++single_ampersands_;
+    NoteSingleAmpersand();
     ampersand_pending_ = false;
   }
   if (continuation_needed_ > 0) {
@@ -47,8 +62,7 @@ void TextScan::AddByte(unsigned char byte) {
     // A broken sequence: its bytes are stray, and this byte may start the
     // next one.
     valid_utf8_ = false;
-    for (const char c : sequence_) NoteStrayByte(static_cast<unsigned char>(c));
-    sequence_.clear();
+    NoteStraySequence();
     continuation_needed_ = 0;
   }
   StartSequence(byte);
@@ -72,14 +86,16 @@ void TextScan::StartSequence(unsigned char byte) {
     if (byte == 0xF4) next_high_ = 0x8F;
   } else {
     valid_utf8_ = false;
-    NoteStrayByte(byte);
+    NoteStrayByte(byte, Here());
     return;
   }
   sequence_.assign(1, static_cast<char>(byte));
+  sequence_start_ = Here();
 }
 
-void TextScan::NoteStrayByte(unsigned char byte) {
+void TextScan::NoteStrayByte(unsigned char byte, const Place& place) {
   if (first_unassigned_byte_ < 0 && UnassignedInWindows1252(byte)) {
     first_unassigned_byte_ = byte;
+    unassigned_at_ = place;
   }
 }

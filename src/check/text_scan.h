@@ -30,12 +30,35 @@ class TextScan {
   // The first kExcerptSize bytes.
   const std::string& excerpt() const { return excerpt_; }
 
+  // Where a byte of the text stands: counted in bytes, and in characters
+  // as UTF-8 counts them (every byte but a continuation byte).
+  struct Place {
+    std::size_t byte = 0;
+    std::size_t character = 0;
+  };
+  // The first single "&", NUL byte and byte of first_unassigned_byte().
+  const Place& first_single_ampersand() const { return single_ampersand_at_; }
+  const Place& first_nul() const { return nul_at_; }
+  const Place& first_unassigned() const { return unassigned_at_; }
+  // Where the next byte would stand.
+  Place end() const { return {size_, characters_}; }
+
  private:
   void AddByte(unsigned char byte);
   void StartSequence(unsigned char byte);
-  void NoteStrayByte(unsigned char byte);
+  void NoteStrayByte(unsigned char byte, const Place& place);
+  void NoteStraySequence();
+
+  // Where the byte being added stands.
+  Place Here() const { return {size_ - 1, characters_ - 1}; }
+  void NoteSingleAmpersand();
 
   std::size_t size_ = 0;
+  std::size_t characters_ = 0;
+  Place single_ampersand_at_;
+  Place nul_at_;
+  Place unassigned_at_;
+  Place pending_ampersand_at_;
   std::string excerpt_;
   bool valid_utf8_ = true;
   std::size_t utf8_sequences_ = 0;
@@ -49,6 +72,8 @@ class TextScan {
   unsigned char next_low_ = 0x80;
   unsigned char next_high_ = 0xBF;
   std::string sequence_;
+  // Where each byte of sequence_ stands.
+  Place sequence_start_;
 };
 
 #endif  // DRAVONE_CHECK_TEXT_SCAN_H_

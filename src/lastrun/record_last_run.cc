@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "lastrun/last_run_report.h"
+#include "lastrun/record_reading.h"
 #include "run/beep_run.h"
 #include "run/message_box.h"
 #include "textio/io_error.h"
@@ -11,22 +12,6 @@
 namespace {
 
 constexpr char kRecordName[] = "dravone.tim";
-
-std::uint16_t ReadRecordField(TextFile& file) {
-  return static_cast<std::uint16_t>(ReadNumber(file));
-}
-
-platform::ClockReading ReadRecord(TextFile& file) {
-  platform::ClockReading record;
-  record.year = ReadRecordField(file);
-  record.month = ReadRecordField(file);
-  record.day = ReadRecordField(file);
-  record.hour = ReadRecordField(file);
-  record.minute = ReadRecordField(file);
-  record.second = ReadRecordField(file);
-  record.millisecond = ReadRecordField(file);
-  return record;
-}
 
 void WriteFields(TextFile& file, std::initializer_list<std::uint16_t> fields) {
   bool first = true;
@@ -61,11 +46,10 @@ void RecordLastRun(Run& run) {
     // A failed open shows at the check, as the reads on the closed file
     // store 104.
     OpenForReading(file, kRecordName);
-    const platform::ClockReading record = ReadRecord(file);
-    SkipLineEnd(file);
+    const RecordReading record = ReadRecord(file);
     CheckIo();
     if (run.FirstParameter().empty()) {
-      const std::string report = ComposeLastRunReport(record);
+      const std::string report = ComposeLastRunReport(record.fields);
       SoundBeepRun(run.os().boxes);
       ShowMessage(run.os(), report);
     }

@@ -10,6 +10,9 @@ namespace platform {
 // An open file of the system: a descriptor on POSIX, a HANDLE on Win32.
 using FileHandle = std::intptr_t;
 
+// What a name stands for, for messages.
+enum class FileKind { kNothing, kFile, kFolder, kOther };
+
 // The raw file calls under the text-file layer: the seam where tests fail
 // any call they choose. Each gives 0 on success or the program's error
 // number: the Windows number for the cause (2 no such file, 3 missing
@@ -27,6 +30,12 @@ class Files {
   // Opens an existing file for reading while others may read and write it,
   // and releases it at once.
   virtual int ProbeForReading(const std::string& name) = 0;
+  // Whether CreateForWriting(name) could open the file: the file as it is,
+  // or the folder it would be created in when there is none. Writes,
+  // creates and cuts nothing.
+  virtual int ProbeForWriting(const std::string& name) = 0;
+  // A file, a folder, another kind (a FIFO, a device), or nothing there.
+  virtual FileKind KindOf(const std::string& name) = 0;
   // Reads up to `size` bytes; `*got` is 0 at the end of the file.
   virtual int Read(FileHandle file, char* buffer, std::size_t size,
                    std::size_t* got) = 0;

@@ -9,8 +9,8 @@ namespace platform {
 class Language {
  public:
   virtual ~Language() = default;
-  // A language tag such as "pt_PT.UTF-8" or "pt-BR", the language first;
-  // empty when none is set.
+  // A language tag such as "pt_PT.UTF-8" or "pt-BR", the language first,
+  // or a list of them by preference, "fr:pt:en"; empty when none is set.
   virtual std::string MessagesLanguage() = 0;
 };
 

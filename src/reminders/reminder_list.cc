@@ -4,10 +4,10 @@
 
 #include "reminders/alert.h"
 #include "reminders/day_pattern.h"
+#include "reminders/list_reading.h"
 #include "reminders/reminder_line.h"
 #include "run/message_box.h"
 #include "textio/io_error.h"
-#include "textio/pass_over_lines.h"
 #include "textio/text_file.h"
 
 const char kUsageMessage[] =
@@ -29,49 +29,48 @@ const char kUsageMessage[] =
 namespace {
 
 // Returns with the list open, or ends the run after the usage message.
-void OpenReminderList(Run& run) {
-  OpenForReading(run.DataFile(), "dravone.txt");
-  if (TakeIoError() == 0 && run.FirstParameter() != "?") return;
+void OpenOrShowUsage(Run& run) {
+  if (OpenReminderList(run.DataFile(), "dravone.txt") == 0 &&
+      run.FirstParameter() != "?") {
+    return;
+  }
   ShowMessage(run.os(), kUsageMessage);
   run.EndRun(1);
 }
 
+// Alerts the lines due on the day, passing over the others.
+class DueLines {
+ public:
+  static constexpr bool kReadsEveryLine = false;
+
+  DueLines(Run& run, const platform::ClockReading& today)
+      : run_(run), today_(today), day_(today.year, today.month, today.day) {}
+
+  bool RulesOut(const char* head) const { return day_.RulesOut(head); }
+  void Line(ListLine& line) {
+    due_ = MatchesToday(line.reminder(), today_.year, today_.month, today_.day);
+    if (due_) text_ = line.TakeText();
+  }
+  void Check() { CheckIo(); }
+  void LineRead() {
+    if (due_) ShowAlert(run_.os(), text_);
+  }
+
+ private:
+  Run& run_;
+  const platform::ClockReading& today_;
+  const DayPattern day_;
+  bool due_ = false;
+  std::string text_;
+};
+
 }  // namespace
 
 void RunReminders(Run& run) {
-  OpenReminderList(run);
+  OpenOrShowUsage(run);
   TextFile& list = run.DataFile();
-  // Editors that save "UTF-8 with BOM" put it before the first date;
-  // Windows tools that save "Unicode" write UTF-16.
-  ReadByByteOrderMark(list);
-  const platform::ClockReading& today = run.StartTime();
-  const DayPattern day(today.year, today.month, today.day);
-  const auto ruled_out = [&day](const char* head) {
-    return day.RulesOut(head);
-  };
-  std::string gathered;
-  for (;;) {
-    // Most lines are not due and say so in their first bytes: they are
-    // passed over where they lie, the others go line by line below. No
-    // check is skipped that could fail: passing over reads nothing.
-    PassOverLines(list, kPatternLength, ruled_out);
-    const bool at_end = AtEndOfFile(list);
-    CheckIo();
-    if (at_end) break;
-    // A line is held whole only when it is due, however long it is.
-    const std::string_view head =
-        ReadTextLine(list, gathered, kPatternAndBlankLength);
-    const Reminder reminder = ParseReminderLine(head);
-    const bool due = MatchesToday(reminder, today.year, today.month, today.day);
-    std::string text;
-    if (due) {
-      text.assign(reminder.text);
-      ReadRestOfLine(list, text);
-    }
-    SkipLineEnd(list);
-    CheckIo();
-    if (due) ShowAlert(run.os(), text);
-  }
+  DueLines due(run, run.StartTime());
+  ReminderListReader<DueLines>(list).Read(due);
   CloseTextFile(list);
   CheckIo();
 }

@@ -52,6 +52,10 @@ TEST(Arguments, WhatEachFormAsks) {
   EXPECT_EQ(Request({"-"}).list, "-");
   EXPECT_EQ(Request({"--help"}).mode, Mode::kHelp);
   EXPECT_EQ(Request({"x", "-h"}).mode, Mode::kHelp);
+  EXPECT_EQ(Request({"/?"}).mode, Mode::kHelp);
+  EXPECT_EQ(Request({"--", "/?"}).list, "/?");
+  EXPECT_EQ(Request({"--version"}).mode, Mode::kVersion);
+  EXPECT_EQ(Request({"--version", "--help"}).mode, Mode::kHelp);
 }
 
 TEST(Arguments, WhatIsWrong) {

@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "check/recorded_output.h"
 #include "check/run_check.h"
 #include "support/clock_readings.h"
 #include "support/faulty_files.h"
@@ -15,17 +20,14 @@ namespace {
 
 using namespace testing_support;
 
-class RecordedOutput : public platform::TextOutput {
- public:
-  void Write(std::string_view utf8) override { text.append(utf8); }
-  std::string text;
-};
-
-class FixedLanguage : public platform::Language {
- public:
-  std::string MessagesLanguage() override { return tag; }
-  std::string tag = "C";
-};
+// Each byte of `latin1` a UTF-16 character, after the byte-order mark.
+std::string Utf16(const std::string& latin1, bool big_endian) {
+  std::string units = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char byte : latin1) {
+    units += big_endian ? std::string{'\0', byte} : std::string{byte, '\0'};
+  }
+  return units;
+}
 
 // Whole runs of the checker in the test process, on real files in a fresh
 // folder, on 2026-03-01.
@@ -66,6 +68,30 @@ TEST_F(CheckRunTest, ReadsTheListAsTheProgramDoes) {
   WriteBytes("dravone.txt", "0000-00-00 Bom dia\r\n2026-12-25 Natal\r\n");
   EXPECT_EQ(Check({}), 0);
   EXPECT_EQ(out_.text, "dravone.txt: 2 lines read, 2 reminders, 0 findings\n");
+
+  // Notepad's "Unicode" and "Unicode big endian": "0000-00-00 Olá" and an
+  // empty line, read through their byte-order mark.
+  for (const bool big_endian : {false, true}) {
+    const std::string list = Utf16("0000-00-00 Ol\xE1\r\n\r\n", big_endian);
+    WriteBytes("dravone.txt", list);
+    EXPECT_EQ(Check({}), 0) << testing::PrintToString(list);
+    EXPECT_EQ(out_.text, "dravone.txt: 2 lines read, 1 reminder, 0 findings\n");
+    // The same without its mark: a hint first, over what the program makes
+    // of it.
+    WriteBytes("dravone.txt", list.substr(2));
+    EXPECT_EQ(Check({}), 1);
+    EXPECT_EQ(out_.text.substr(0, out_.text.find('\n')),
+              "dravone.txt:1: the list looks like UTF-16 (Windows' "
+              "\"Unicode\") saved without its byte-order mark, so the program "
+              "reads it byte by byte and finds no dates: save it again as "
+              "\"Unicode\" or \"UTF-8 with BOM\" (in Notepad: Save As, "
+              "Encoding)")
+        << testing::PrintToString(list);
+  }
+  // Text with NUL bytes of its own is no UTF-16.
+  WriteBytes("dravone.txt", std::string("0000-00-00 a\0b\0c\0d\0\r\n", 22));
+  EXPECT_EQ(Check({}), 1);
+  EXPECT_EQ(out_.text.find("UTF-16"), std::string::npos) << out_.text;
 }
 
 TEST_F(CheckRunTest, CountsTheLinesAnEndMarkerHides) {
@@ -77,15 +103,22 @@ TEST_F(CheckRunTest, CountsTheLinesAnEndMarkerHides) {
       {"0000-00-00 a\r\n\x1A", ""},
       {"0000-00-00 a\r\n\x1A\r\n\r\n", ""},
       {"0000-00-00 a\x1A tail\r\n0000-00-00 b\r\n\r\n0000-00-00 c",
-       "dravone.txt:1: byte 26 ends the list here: the 3 lines after it are "
-       "never read\n"},
+       "dravone.txt:1:13: byte 26 ends the list here: the 3 lines after it "
+       "are never read\n"},
       {"0000-00-00 a\r\n\x1A"
        "0000-00-00 b\x1A\x1A\r\n",
-       "dravone.txt:2: byte 26 ends the list here: the line after it is "
+       "dravone.txt:2:1: byte 26 ends the list here: the line after it is "
        "never read\n"},
       {"\x1A"
        "0000-00-00 b",
-       "dravone.txt:1: byte 26 ends the list here: the line after it is "
+       "dravone.txt:1:1: byte 26 ends the list here: the line after it is "
+       "never read\n"},
+      {"0000-00-00 \xC3\xA9\x1A\r\nx",
+       "dravone.txt:1:13: byte 26 ends the list here: the line after it is "
+       "never read\n"},
+      {"0\x1A\r\nx",
+       "dravone.txt:1: line too short to be read (1 character): never shown\n"
+       "dravone.txt:1:2: byte 26 ends the list here: the line after it is "
        "never read\n"},
   };
   for (const auto& c : cases) {
@@ -102,18 +135,19 @@ TEST_F(CheckRunTest, HugeLinesAreReadInPieces) {
   WriteBytes("dravone.txt", "0000-00-00 " + text + "&\r\n2020-01-01 y\r\n" +
                                 "0000-00-00 " + text + "\x81" + "\r\n");
   EXPECT_EQ(Check({}), 1);
-  EXPECT_EQ(out_.text,
-            "dravone.txt:1: a single \"&\" is hidden and underlines the next "
-            "character (write \"&&\" for \"&\"): the box shows \"" +
-                std::string(60, 'x') +
-                "...\"\n"
-                "dravone.txt:2: never shown again: its last day, 2020-01-01, "
-                "is past\n"
-                "dravone.txt:3: byte 0x81 is neither UTF-8 nor Windows-1252: "
-                "the box shows \"" +
-                std::string(60, 'x') +
-                "...\"\n"
-                "dravone.txt: 3 lines read, 2 reminders, 3 findings\n");
+  EXPECT_EQ(
+      out_.text,
+      "dravone.txt:1:196625: a single \"&\" is hidden and underlines the next "
+      "character (write \"&&\" for \"&\"): the box shows \"" +
+          std::string(60, 'x') +
+          "...\"\n"
+          "dravone.txt:2: never shown again: its last day, 2020-01-01, "
+          "is past\n"
+          "dravone.txt:3:196625: byte 0x81 is neither UTF-8 nor Windows-1252: "
+          "the box shows \"" +
+          std::string(60, 'x') +
+          "...\"\n"
+          "dravone.txt: 3 lines read, 2 reminders, 3 findings\n");
 }
 
 TEST_F(CheckRunTest, ALastRunRecordThatStopsTheNextStart) {
@@ -133,6 +167,7 @@ TEST_F(CheckRunTest, ALastRunRecordThatStopsTheNextStart) {
        "sub/dravone.tim clears it\n"},
       {"2026-02-28 10:00", "sub/dravone.tim: number 1 "},
       {"2026 2 28 2147483648", "sub/dravone.tim: number 4 "},
+      {"2026 2 28 9 5 3 7x\r\n", "sub/dravone.tim: number 7 "},
       {"-2147483648", "sub/dravone.tim: number 1 "},
   };
   std::filesystem::create_directory("sub");
@@ -147,10 +182,93 @@ TEST_F(CheckRunTest, ALastRunRecordThatStopsTheNextStart) {
     EXPECT_EQ(findings.empty(), c.expected.empty()) << c.record;
     EXPECT_EQ(ReadBytes("sub/dravone.tim"), c.record) << "left as it was";
   }
-  // A record the start cannot open even to probe counts as absent.
+}
+
+TEST_F(CheckRunTest, ARecordTheStartCannotWrite) {
+  // The start cannot read these, so it creates a record in their place,
+  // and that fails too.
+  const std::string not_a_file =
+      "sub/dravone.tim: it is not an ordinary file (a folder, a FIFO or a "
+      "device), or you may neither read nor write it: the next start will "
+      "end in the error report \"I/O error 103.\" instead of showing any "
+      "reminder; delete it: the next start creates a new one\n";
+  struct Case {
+    std::string form;
+    std::string expected;
+  };
+  std::vector<Case> cases = {{"folder", not_a_file}};
+#ifndef _WIN32
+  cases.push_back({"fifo", not_a_file});
+  cases.push_back(
+      {"loop",
+       "sub/dravone.tim: it is a loop of symbolic links: the next start will "
+       "end in the error report \"I/O error 103.\" instead of showing any "
+       "reminder; delete it: the next start creates a new one\n"});
+#endif
+  std::filesystem::create_directory("sub");
+  WriteBytes("sub/dravone.txt", "0000-00-00 a\r\n");
+  for (const auto& c : cases) {
+    std::filesystem::remove_all("sub/dravone.tim");
+    const std::string& form = c.form;
+    if (form == "folder") std::filesystem::create_directory("sub/dravone.tim");
+#ifndef _WIN32
+    if (form == "fifo") {
+      ASSERT_EQ(mkfifo("sub/dravone.tim", 0644), 0);
+    }
+    if (form == "loop") {
+      std::filesystem::create_symlink("dravone.tim", "sub/dravone.tim");
+    }
+#endif
+    EXPECT_EQ(Check({"sub/dravone.txt"}), 1) << form;
+    EXPECT_EQ(out_.text, c.expected +
+                             "sub/dravone.txt: 1 line read, 1 reminder, 1 "
+                             "finding\n")
+        << form;
+    EXPECT_EQ(std::filesystem::symlink_status("sub/dravone.tim").type(),
+              form == "folder" ? std::filesystem::file_type::directory
+              : form == "fifo" ? std::filesystem::file_type::fifo
+                               : std::filesystem::file_type::symlink)
+        << form << " left as it was";
+  }
+
+  // Faults of the system where it probes: a record held open elsewhere, and
+  // a folder that refuses a new file.
+  const auto fail_next_probe = [&](int error) {
+    int made = 0;
+    for (const FileCallRecord& call : files_.file_calls()) {
+      made += call.call == FileCall::kProbeForWriting;
+    }
+    files_.FailFileCall(FileCall::kProbeForWriting, made + 1, error);
+  };
+  std::filesystem::remove_all("sub/dravone.tim");
+  WriteBytes("sub/dravone.tim", "2026 2 28\r\n");
+  fail_next_probe(32);
+  EXPECT_EQ(Check({"sub/dravone.txt"}), 1);
+  EXPECT_EQ(out_.text.substr(0, out_.text.find('\n')),
+            "sub/dravone.tim: another program holds it open: the next start "
+            "will end in the error report \"I/O error 32.\" instead of "
+            "showing any reminder; close that program");
+  // Held by a writer, Windows refuses the start's open for reading.
+  int opens = 0;
+  for (const FileCallRecord& call : files_.file_calls()) {
+    opens += call.call == FileCall::kOpenForReading;
+  }
+  // The list's open comes first.
+  files_.FailFileCall(FileCall::kOpenForReading, opens + 2, 32);
+  EXPECT_EQ(Check({"sub/dravone.txt"}), 1);
+  EXPECT_EQ(out_.text.substr(0, out_.text.find('\n')),
+            "sub/dravone.tim: another program holds it open: the next start "
+            "will end in the error report \"I/O error 104.\" instead of "
+            "showing any reminder; close that program");
   std::filesystem::remove("sub/dravone.tim");
-  std::filesystem::create_directory("sub/dravone.tim");
-  EXPECT_EQ(Check({"sub/dravone.txt"}), 0);
+  fail_next_probe(5);
+  EXPECT_EQ(Check({"sub/dravone.txt"}), 1);
+  EXPECT_EQ(out_.text.substr(0, out_.text.find('\n')),
+            "sub/dravone.tim: it cannot be created there: the folder is "
+            "read-only for you: the next start will end in the error report "
+            "\"I/O error 103.\" instead of showing any reminder; keep the "
+            "list in a folder you may write, or make this one writable");
+  EXPECT_FALSE(std::filesystem::exists("sub/dravone.tim"));
 }
 
 TEST_F(CheckRunTest, ARecordThatCannotBeRead) {
@@ -175,10 +293,13 @@ TEST_F(CheckRunTest, AListThatCannotBeRead) {
 
   std::filesystem::create_directory("folder");
   EXPECT_EQ(Check({"folder"}), 2);
-  EXPECT_EQ(
-      err_.text,
-      "dravone-check: folder: cannot read the list: access denied, or not "
-      "an ordinary file (a folder, a FIFO or a device) (error 5)\n");
+  EXPECT_EQ(err_.text,
+            "dravone-check: folder: cannot read the list: it is a folder; the "
+            "list in it is folder/dravone.txt\n");
+  EXPECT_EQ(Check({"--on", "2026-03-01", "folder/"}), 2);
+  EXPECT_EQ(err_.text,
+            "dravone-check: folder/: cannot read the list: it is a folder; "
+            "the list in it is folder/dravone.txt\n");
 
   EXPECT_EQ(Check({"--on", "2026-03-01", "missing/list.txt"}), 2);
   EXPECT_EQ(

@@ -44,8 +44,12 @@ TEST(LineFindings, EachRuleOnTheLineThatShowsIt) {
        {"L:7: date \"2027-3-15\" is read as 2027-03-05; text \"ntregar\""}},
       {"a leading blank",
        " 2024-05-17 x",
-       {"L:7: date \" 2024-05-17\" is read as 0202-00-65535, which is never "
-        "shown: there is no day 65535; text \" x\""}},
+       {"L:7: date \" 2024-05-17\" is read as 0202-00-\"-1\", which is "
+        "never shown: there is no day \"-1\"; text \" x\""}},
+      {"a year of two digits",
+       "26-12-31 text",
+       {"L:7: date \"26-12-31\" is read as 0026-\"-3\"-00, which is never "
+        "shown: there is no month \"-3\"; text \"xt\""}},
       {"hexadecimal year",
        "$7E8-05-17 x",
        {"L:7: date \"$7E8-05-17\" is read as 2024-05-17, whose last day, "
@@ -84,12 +88,13 @@ TEST(LineFindings, EachRuleOnTheLineThatShowsIt) {
       {"today", "2026-03-01 x", {}},
       {"no blank after the date",
        "2026-05-17Texto",
-       {"L:7: character 11 is \"T\", not a blank: it is lost, and the text "
+       {"L:7:11: character 11 is \"T\", not a blank: it is lost, and the text "
         "reads \"exto\""}},
       {"a tab after the date", "2026-05-17\tTexto", {}},
       {"an accented letter after the date",
        "2026-05-17\xC3\x89vora",
-       {"L:7: character 11 is \"\xC3\x89\", not a blank: it is lost, and the "
+       {"L:7:11: character 11 is \"\xC3\x89\", not a blank: it is lost, and "
+        "the "
         "text reads \"\xE2\x80\xB0vora\""}},
       {"no text",
        "2026-05-17 ",
@@ -105,11 +110,11 @@ TEST(LineFindings, EachRuleOnTheLineThatShowsIt) {
         "characters): never shown"}},
       {"a single &",
        "0000-07-14 bolo & velas",
-       {"L:7: a single \"&\" is hidden and underlines the next character "
+       {"L:7:17: a single \"&\" is hidden and underlines the next character "
         "(write \"&&\" for \"&\"): the box shows \"bolo  velas\""}},
       {"&& and a last &",
        "0000-07-14 Ana && Rui &",
-       {"L:7: a single \"&\" is hidden and underlines the next character "
+       {"L:7:23: a single \"&\" is hidden and underlines the next character "
         "(write \"&&\" for \"&\"): the box shows \"Ana & Rui \""}},
       {"&& alone", "0000-07-14 Ana && Rui", {}},
       {"UTF-8",
@@ -128,12 +133,24 @@ TEST(LineFindings, EachRuleOnTheLineThatShowsIt) {
         "car\""}},
       {"a byte Windows-1252 leaves out",
        "0000-00-00 a\x81z",
-       {"L:7: byte 0x81 is neither UTF-8 nor Windows-1252: the box shows "
+       {"L:7:13: byte 0x81 is neither UTF-8 nor Windows-1252: the box shows "
         "\"a<U+0081>z\""}},
       {"NUL bytes",
        std::string("0000-00-00 a\0b\0", 15),
-       {"L:7: 2 NUL bytes (byte 0) in the text: a desktop box shows the text "
+       {"L:7:13: 2 NUL bytes (byte 0) in the text: a desktop box shows the "
+        "text "
         "only up to the first"}},
+      {"columns in UTF-8 characters",
+       "0000-00-00 \xC3\xA9\xC3\xA9 &x",
+       {"L:7:15: a single \"&\" is hidden and underlines the next character "
+        "(write \"&&\" for \"&\"): the box shows \"\xC3\xA9\xC3\xA9 x\""}},
+      {"columns in bytes where the line is not UTF-8",
+       "0000-00-00 \xC3\xA9\xE9 & \x81",
+       {"L:7:16: a single \"&\" is hidden and underlines the next character "
+        "(write \"&&\" for \"&\"): the box shows \"\xC3\x83\xC2\xA9\xC3\xA9  "
+        "<U+0081>\"",
+        "L:7:18: byte 0x81 is neither UTF-8 nor Windows-1252: the box shows "
+        "\"\xC3\x83\xC2\xA9\xC3\xA9 & <U+0081>\""}},
       {"text findings only where the line is shown",
        "0000-13-01 a & b\x81",
        {"L:7: never shown: there is no month 13"}},
@@ -153,9 +170,10 @@ TEST(LineFindings, LongTextsAreQuotedInPart) {
 }
 
 TEST(LineFindings, ControlCharactersAreQuotedInCaretForm) {
-  EXPECT_EQ(Judge("2026-05-17X\x1B[31mred"),
-            (Lines{"L:7: character 11 is \"X\", not a blank: it is lost, and "
-                   "the text reads \"^[[31mred\""}));
+  EXPECT_EQ(
+      Judge("2026-05-17X\x1B[31mred"),
+      (Lines{"L:7:11: character 11 is \"X\", not a blank: it is lost, and "
+             "the text reads \"^[[31mred\""}));
 }
 
 TEST(LineFindings, RemindersAreTheLinesStillShown) {
@@ -175,16 +193,17 @@ TEST(LineFindings, RemindersAreTheLinesStillShown) {
 
 TEST(LineFindings, EndMarkerCountsWhatIsLost) {
   const Messages messages(EnglishTexts());
-  EXPECT_TRUE(JudgeEndMarker(3, 0).empty());
-  const auto one = JudgeEndMarker(3, 1);
+  EXPECT_TRUE(JudgeEndMarker(3, 1, 0).empty());
+  const auto one = JudgeEndMarker(3, 1, 1);
   ASSERT_EQ(one.size(), 1u);
-  EXPECT_EQ(messages.Describe("L", one[0]),
-            "L:3: byte 26 ends the list here: the line after it is never read");
-  const auto many = JudgeEndMarker(4, 12);
+  EXPECT_EQ(
+      messages.Describe("L", one[0]),
+      "L:3:1: byte 26 ends the list here: the line after it is never read");
+  const auto many = JudgeEndMarker(4, 9, 12);
   ASSERT_EQ(many.size(), 1u);
   EXPECT_EQ(messages.Describe("L", many[0]),
-            "L:4: byte 26 ends the list here: the 12 lines after it are never "
-            "read");
+            "L:4:9: byte 26 ends the list here: the 12 lines after it are "
+            "never read");
 }
 
 }  // namespace

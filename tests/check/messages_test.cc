@@ -20,8 +20,11 @@ TEST(Messages, PortugueseForPortugueseTagsOnly) {
        {"pt", "pt_PT.UTF-8", "pt_BR", "pt-PT", "PT", "pt@x"}) {
     EXPECT_EQ(&TextsForLanguage(tag), &PortugueseTexts()) << tag;
   }
-  for (const char* tag :
-       {"", "C", "POSIX", "en_GB.UTF-8", "C.UTF-8", "pta", "p", "es_ES"}) {
+  for (const char* tag : {"fr:pt", "es_ES:pt_BR:en", ":pt"}) {
+    EXPECT_EQ(&TextsForLanguage(tag), &PortugueseTexts()) << tag;
+  }
+  for (const char* tag : {"", "C", "POSIX", "en_GB.UTF-8", "C.UTF-8", "pta",
+                          "p", "es_ES", "en:pt", "fr:de", "pta:ptx"}) {
     EXPECT_EQ(&TextsForLanguage(tag), &EnglishTexts()) << tag;
   }
 }
@@ -40,6 +43,40 @@ TEST(Messages, SummaryCountsInWords) {
   const Messages portuguese(PortugueseTexts());
   EXPECT_EQ(portuguese.Summary("L", 1, 2, 0),
             "L: 1 linha lida, 2 lembretes, 0 problemas");
+}
+
+TEST(Messages, OneInTheSingularInBothLanguages) {
+  struct {
+    const MessageTexts& texts;
+    Finding::Kind kind;
+    std::size_t count;
+    const char* expected;
+  } const cases[] = {
+      {EnglishTexts(), Finding::Kind::kTooShort, 1,
+       "L:3: line too short to be read (1 character): never shown"},
+      {EnglishTexts(), Finding::Kind::kTooShort, 7,
+       "L:3: line too short to be read (7 characters): never shown"},
+      {PortugueseTexts(), Finding::Kind::kTooShort, 1,
+       "L:3: linha curta demais para ser lida (1 car\xC3\xA1"
+       "cter): nunca "
+       "\xC3\xA9 mostrada"},
+      {PortugueseTexts(), Finding::Kind::kTooShort, 7,
+       "L:3: linha curta demais para ser lida (7 caracteres): nunca "
+       "\xC3\xA9 mostrada"},
+      {EnglishTexts(), Finding::Kind::kNulBytes, 1,
+       "L:3: a NUL byte (byte 0) in the text: a desktop box shows the text "
+       "only up to it"},
+      {PortugueseTexts(), Finding::Kind::kEndMarker, 1,
+       "L:3: o byte 26 termina a lista aqui: a linha depois dele nunca "
+       "\xC3\xA9 lida"},
+  };
+  for (const auto& c : cases) {
+    Finding finding;
+    finding.kind = c.kind;
+    finding.line = 3;
+    finding.count = c.count;
+    EXPECT_EQ(Messages(c.texts).Describe("L", finding), c.expected);
+  }
 }
 
 TEST(Messages, CannotReadGivesTheReasonAndTheNumber) {

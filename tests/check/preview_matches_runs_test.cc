@@ -5,7 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "check/preview.h"
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "check/calendar.h"
+#include "check/recorded_output.h"
+#include "check/run_check.h"
+#include "check/shown_text.h"
 #include "support/clock_readings.h"
 #include "support/event_summary.h"
 #include "support/scripted_platform.h"
@@ -63,6 +70,75 @@ std::string RandomList(std::mt19937& random) {
   return list;
 }
 
+// The list as Notepad's "Unicode" or "Unicode big endian" saves it: each
+// byte its own character, with now and then a stray byte-order mark that
+// an editor left inside.
+std::string AsUtf16(const std::string& bytes, bool big_endian,
+                    std::mt19937& random) {
+  std::string units = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  const auto put = [&](unsigned unit) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    units += big_endian ? std::string{high, low} : std::string{low, high};
+  };
+  for (const char byte : bytes) {
+    if (std::uniform_int_distribution<int>(0, 30)(random) == 0) put(0xFEFF);
+    put(static_cast<unsigned char>(byte));
+  }
+  return units;
+}
+
+// The forms a last-run record takes beside a list.
+enum class Record {
+  kMissing,
+  kEmpty,
+  kThree,
+  kSeven,
+  kLetters,
+  kFolder,
+  kFifo,
+  kLoop
+};
+
+void MakeRecord(Record form, std::mt19937& random) {
+  switch (form) {
+    case Record::kMissing:
+      return;
+    case Record::kEmpty:
+      WriteBytes("dravone.tim", "");
+      return;
+    case Record::kThree:
+      WriteBytes("dravone.tim", "2024 5 16\r\n");
+      return;
+    case Record::kSeven:
+      WriteBytes("dravone.tim", "2024 5 16 9 0 0 0\r\n");
+      return;
+    case Record::kLetters: {
+      std::string record = "2024 5 16 9 0 0 0\r\n";
+      // Letters in place of any of the seven numbers.
+      const int number = std::uniform_int_distribution<int>(0, 6)(random);
+      std::size_t at = 0;
+      for (int i = 0; i < number; ++i) at = record.find(' ', at) + 1;
+      record.insert(at, "x");
+      WriteBytes("dravone.tim", record);
+      return;
+    }
+    case Record::kFolder:
+      std::filesystem::create_directory("dravone.tim");
+      return;
+    case Record::kFifo:
+#ifndef _WIN32
+      ASSERT_EQ(mkfifo("dravone.tim", 0644), 0);
+#endif
+      return;
+    case Record::kLoop:
+#ifndef _WIN32
+      std::filesystem::create_symlink("dravone.tim", "dravone.tim");
+#endif
+      return;
+  }
+}
+
 // The reminder text of each alert of a run, in order.
 std::vector<std::string> AlertedTexts(const std::vector<Event>& events) {
   const std::string banner =
@@ -77,36 +153,105 @@ std::vector<std::string> AlertedTexts(const std::vector<Event>& events) {
   return texts;
 }
 
+struct CheckRun {
+  int exit_code;
+  std::string out;
+};
+
+// The real checker in the test process, on the run's files and clock.
+CheckRun RunChecker(ScriptedPlatform& os,
+                    const std::vector<std::string>& args) {
+  RecordedOutput out;
+  RecordedOutput err;
+  FixedLanguage language;
+  const int exit_code =
+      RunCheck(args, {os.files, os.clock, language, out, err});
+  return {exit_code, out.text};
+}
+
+// The texts a one-day listing gives, in order: "  LIST:LINE: TEXT".
+std::vector<std::string> ListedTexts(const std::string& listing) {
+  std::vector<std::string> texts;
+  const std::string prefix = "  dravone.txt:";
+  std::size_t at = 0;
+  while (at < listing.size()) {
+    const std::size_t end = listing.find('\n', at);
+    const std::string line = listing.substr(at, end - at);
+    at = end == std::string::npos ? listing.size() : end + 1;
+    if (line.compare(0, prefix.size(), prefix) != 0) continue;
+    texts.push_back(line.substr(line.find(": ", prefix.size()) + 2));
+  }
+  return texts;
+}
+
+bool EndedInErrorReport(const RunResult& run) {
+  for (const Event& event : run.events) {
+    if (event.kind == Event::Kind::kErrorBox) return true;
+  }
+  return false;
+}
+
+// Random lists in every encoding the program reads, beside records of
+// every form: the checker's days are the program's alerts, and its verdict
+// on the record is whether the start ends in the error report.
 TEST(PreviewMatchesRuns, ADayListsExactlyTheAlertsOfARunThatDay) {
   const Date days[] = {{2024, 5, 17}, {2024, 2, 29}, {2025, 5, 17},
                        {2024, 6, 1},  {2028, 2, 29}, {2024, 5, 1}};
   std::mt19937 random(15);
   int alerts = 0;
-  for (int round = 0; round < 400; ++round) {
+  int stopped = 0;
+  for (int round = 0; round < 600; ++round) {
     TempDirectory directory;
-    const std::string list = RandomList(random);
+    std::string list = RandomList(random);
+    switch (round % 4) {
+      case 1:
+        list = AsUtf16(list, false, random);
+        break;
+      case 2:
+        list = AsUtf16(list, true, random);
+        break;
+    }
     WriteBytes("dravone.txt", list);
+    const auto form =
+        static_cast<Record>(std::uniform_int_distribution<int>(0, 7)(random));
+#ifdef _WIN32
+    if (form == Record::kFifo || form == Record::kLoop) continue;
+#endif
+    MakeRecord(form, random);
     const Date day = days[round % std::size(days)];
-
-    std::vector<DueLine> due;
-    ASSERT_EQ(
-        CollectDueLines(platform::SystemFiles(), "dravone.txt", day, day, &due),
-        0);
-    std::vector<std::string> listed;
-    for (const DueLine* line : ShownOn(due, day)) listed.push_back(line->text);
+    const std::string label = "on " + FormatDate(day) + ", record form " +
+                              std::to_string(static_cast<int>(form)) +
+                              ", list " + testing::PrintToString(list);
 
     ScriptedPlatform os;
     os.process.SetFirstArgument("n");
     os.clock.Set(At(day.year, day.month, day.day, 9, 0, 0));
+    const std::string on = FormatDate(day);
+    const CheckRun listing = RunChecker(os, {"--on", on});
+    const CheckRun check = RunChecker(os, {});
+    ASSERT_EQ(listing.exit_code, 0) << label;
+    const bool record_finding =
+        check.out.find("\ndravone.tim: ") != std::string::npos ||
+        check.out.rfind("dravone.tim: ", 0) == 0;
+
     const RunResult run = RunWholeProgram(os);
-    ASSERT_EQ(run.exit_code, 0);
-    ASSERT_EQ(listed, AlertedTexts(run.events))
-        << "on " << FormatDate(day) << ", list "
-        << testing::PrintToString(list);
-    alerts += static_cast<int>(listed.size());
+    ASSERT_EQ(record_finding, EndedInErrorReport(run)) << label;
+    if (record_finding) {
+      ASSERT_EQ(check.exit_code, 1) << label;
+      ++stopped;
+      continue;
+    }
+    std::vector<std::string> alerted;
+    for (const std::string& text : AlertedTexts(run.events)) {
+      alerted.push_back(ShownText(text));
+    }
+    ASSERT_EQ(ListedTexts(listing.out), alerted) << label;
+    alerts += static_cast<int>(alerted.size());
   }
-  // The lists were not all empty on their days.
-  EXPECT_GT(alerts, 400);
+  // The lists were not all empty on their days, and records stopped some
+  // starts.
+  EXPECT_GT(alerts, 250);
+  EXPECT_GT(stopped, 100);
 }
 
 }  // namespace

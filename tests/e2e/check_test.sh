@@ -26,6 +26,17 @@ expect "fixture report" "$output" "$(cat "$fixtures/expected_en.txt")"
 expect "fixture errors" "$errors" ""
 cd fixture && lang=pt_PT.UTF-8 check 2026-03-01; cd "$scratch" || exit 1
 expect "fixture report in Portuguese" "$output" "$(cat "$fixtures/expected_pt.txt")"
+# LANGUAGE first, as gettext takes it, but never over the C locale.
+for case in 'pt|en_GB.UTF-8|linha' 'fr:pt:en|en_GB.UTF-8|linha' \
+  'en:pt|pt_PT.UTF-8|line' 'pt|C|line' 'pt||line'; do
+  IFS='|' read -r language locale word <<<"$case"
+  said=$(cd fixture && env -u LC_ALL LANGUAGE="$language" LANG="$locale" \
+    "$frozen_clock" '2026-03-01 10:00:00' "$CHECK" </dev/null | tail -n 1)
+  case $said in
+    *" 17 $word"*) ;;
+    *) expect "LANGUAGE=$language LANG=$locale" "$said" "... 17 $word..." ;;
+  esac
+done
 check 2026-03-01 fixture/dravone.txt
 expect "fixture by path" "$output" \
   "$(sed 's|dravone\.t|fixture/dravone.t|g' "$fixtures/expected_en.txt")"
@@ -76,6 +87,9 @@ printf '2026-06-01 x\r\n' >one.txt
 check 2026-03-01 one.txt --from 2026-05-31 --to 2026-06-02
 expect "from and to" "$output" "$(printf '%s\n' '2026-05-31: nothing shown' \
   '2026-06-01:' '  one.txt:1: x' '2026-06-02: nothing shown')"
+
+check 2026-03-01 --version
+expect "version" "$status|$output" "0|dravone-check ${DRAVONE_VERSION:?}"
 
 # Wrong arguments: one line, status 2.
 usage='usage: dravone-check [FILE] [--on DATE | --from DATE --to DATE | --days N]'
@@ -129,9 +143,81 @@ for kind in missing fifo loop folder unreadable; do
     missing) cannot_read "$kind" 'no such file (error 2)' ;;
     loop) cannot_read "$kind" \
       'the system cannot resolve its name (a loop of symbolic links?) (error 1921)' ;;
+    fifo) cannot_read "$kind" \
+      'it is a device or a FIFO, not a file; a list is a text file' ;;
+    folder) cannot_read "$kind" \
+      'it is a folder; the list in it is dravone.txt/dravone.txt' ;;
     *) cannot_read "$kind" "$denied" ;;
   esac
 done
+
+# Records that stop the next start, and records it gets past, as an
+# unprivileged user (root ignores permissions): the checker's verdict
+# agrees with a real start, and the checker changes nothing.
+as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+chmod 755 "$scratch"
+# record_case NAME: a fresh folder owned by nobody with a list, and in it
+# the record of that name.
+record_case() {
+  rm -rf "$scratch/records" && mkdir "$scratch/records" &&
+    chown nobody:nogroup "$scratch/records" && cd "$scratch/records" || exit 1
+  printf '0000-00-00 every day\r\n' >dravone.txt
+  chmod 644 dravone.txt
+  case $1 in
+    missing) ;;
+    seven | letters)
+      printf '2026 2 28 9 5 %s 7\r\n' "$([ "$1" = seven ] && echo 3 || echo x)" \
+        >dravone.tim && chown nobody:nogroup dravone.tim ;;
+    read-only-folder) chown root:root . ;;
+    read-only-record | unreadable-record | write-only-record)
+      printf '2026 2 28\r\n' >dravone.tim && chown nobody:nogroup dravone.tim
+      case $1 in
+        read-only-record) chmod 444 dravone.tim ;;
+        unreadable-record) chmod 000 dravone.tim ;;
+        write-only-record) chmod 200 dravone.tim ;;
+      esac ;;
+    folder) mkdir dravone.tim ;;
+    fifo) mkfifo dravone.tim ;;
+    loop) ln -s dravone.tim dravone.tim ;;
+  esac
+}
+state() { ls -la --time-style=full-iso . | sed 1d; }
+for form in missing seven write-only-record letters read-only-folder \
+  read-only-record unreadable-record folder fifo loop; do
+  record_case "$form"
+  before=$(state)
+  checker_out=$("${as_nobody[@]}" "$frozen_clock" '2026-03-01 10:00:00' \
+    "$CHECK" </dev/null 2>&1)
+  checker_status=$?
+  expect "$form: the checker changes nothing" "$(state)" "$before"
+  finding=$(printf '%s\n' "$checker_out" | grep -c '^dravone\.tim: ')
+  program_out=$("${as_nobody[@]}" timeout 60 "$frozen_clock" \
+    '2026-03-01 10:00:00' "$DRAVONE" n </dev/null 2>&1 | tr -d '\a')
+  stopped=$(printf '%s\n' "$program_out" | grep -c '^\[Application Error\]')
+  case $form in
+    missing | seven | write-only-record)
+      expect "$form: no finding, start goes on" \
+        "$checker_status|$finding|$stopped" "0|0|0" ;;
+    *)
+      expect "$form: a finding, start stopped" \
+        "$checker_status|$finding|$stopped" "1|1|1" ;;
+  esac
+  # The report the checker foretells is the one the start shows.
+  if [ "$stopped" = 1 ]; then
+    report=$(printf '%s\n' "$program_out" | sed -n 3p)
+    case $checker_out in
+      *"error report \"$report\""*) ;;
+      *) expect "$form: the report foretold" "$checker_out" "... \"$report\" ..." ;;
+    esac
+  fi
+  echo "$form: $(printf '%s\n' "$checker_out" | head -n 1)"
+done
+cd "$scratch" || exit 1
+expect "read-only folder in the user's words" "$(
+  record_case read-only-folder
+  "${as_nobody[@]}" "$frozen_clock" '2026-03-01 10:00:00' "$CHECK" | head -n 1
+)" 'dravone.tim: it cannot be created there: the folder is read-only for you: the next start will end in the error report "I/O error 103." instead of showing any reminder; keep the list in a folder you may write, or make this one writable'
+cd "$scratch" || exit 1
 
 # Lists the program survives: findings, in flat memory however long the
 # line.
@@ -141,7 +227,7 @@ hostile nul
 expect "nul status" "$status" 1
 expect "nul report" "$(cat out)" "$(printf '%s\n' \
   'dravone.txt:1: shown every day: "^@^@^@^@^@^@^@^@^@^@" is not a date, it is read as 0000-00-00; text "^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@^@..."' \
-  "dravone.txt:1: $((50 * 1024 * 1024 - 11)) NUL bytes (byte 0) in the text: a desktop box shows the text only up to the first" \
+  "dravone.txt:1:12: $((50 * 1024 * 1024 - 11)) NUL bytes (byte 0) in the text: a desktop box shows the text only up to the first" \
   'dravone.txt: 1 line read, 1 reminder, 2 findings')"
 rm -rf hostile && mkdir hostile
 { printf '2020-01-01 '; head -c 100M /dev/zero | tr '\0' x; printf '\r\n0000-00-00 ok\r\n'; } \

@@ -102,6 +102,7 @@ std::vector<int> PossibleErrors(FileCall call) {
     case FileCall::kWrite:
     case FileCall::kClose:
       return {kDiskFull, kDeviceError};
+    case FileCall::kProbeForWriting:
     case FileCall::kAny:
       break;
   }
@@ -168,6 +169,7 @@ class ExpectedOutcome {
           EXPECT_EQ(run.after.record, clean_.after.record) << label;
         }
         return;
+      case FileCall::kProbeForWriting:
       case FileCall::kAny:
         return;
     }

@@ -69,6 +69,13 @@ int FaultyFiles::ProbeForReading(const std::string& name) {
   return system_.ProbeForReading(name);
 }
 
+int FaultyFiles::ProbeForWriting(const std::string& name) {
+  if (const int error = InjectedFault(FileCall::kProbeForWriting, name, true)) {
+    return error;
+  }
+  return system_.ProbeForWriting(name);
+}
+
 int FaultyFiles::Read(platform::FileHandle file, char* buffer, std::size_t size,
                       std::size_t* got) {
   if (const int error = InjectedFault(FileCall::kRead, file)) {

@@ -14,6 +14,7 @@ enum class FileCall {
   kOpenForReading,
   kCreateForWriting,
   kProbe,
+  kProbeForWriting,
   kRead,
   kWrite,
   kClose,
@@ -49,6 +50,10 @@ class FaultyFiles : public platform::Files {
   int CreateForWriting(const std::string& name,
                        platform::FileHandle* file) override;
   int ProbeForReading(const std::string& name) override;
+  int ProbeForWriting(const std::string& name) override;
+  platform::FileKind KindOf(const std::string& name) override {
+    return system_.KindOf(name);
+  }
   int Read(platform::FileHandle file, char* buffer, std::size_t size,
            std::size_t* got) override;
   int Write(platform::FileHandle file, const char* data,

@@ -49,4 +49,36 @@ check --days 0
 [ "$status" -eq 2 ] || fail "--days 0: exit status $status, expected 2"
 grep -q '^dravone-check: --days aceita um número de 1 a 3660, não "0"; uso: ' err ||
   fail "--days 0: $(cat err)"
+# A list in a folder whose name no ANSI code page holds whole, by its full
+# path: the name comes through the wide command line and the wide file
+# calls. Wine takes the Unix arguments in the locale's character set: one
+# that is UTF-8 and installed everywhere.
+drive_c=$(winepath -u 'C:\' 2>/dev/null)
+folder="$drive_c/trial-$$/Łódź"
+mkdir -p "$folder"
+trap 'cd / && rm -rf "$work" "$drive_c/trial-$$"' EXIT
+printf '0000-00-00 José & Ana\r\n' >"$folder/dravone.txt"
+list="C:\\trial-$$\\Łódź\\dravone.txt"
+summary="$list: 1 line read, 1 reminder, 1 finding"
+unicode() { LC_ALL=C.UTF-8 timeout 60 "$@" </dev/null; }
+unicode wine "$DRAVONE_CHECK_EXE" "$list" >out 2>err || true
+grep -qxF "$summary" out || fail "list in Łódź: $(cat out err)"
+# In a console whose code page is 852 (Central European): through a pipe
+# to `more`, and redirected to a file, the bytes are the console's, so
+# `more` shows them right and the file reads back right in that code page.
+# (`script` gives Wine a terminal, so the program runs in a console.)
+exe=$(winepath -w "$DRAVONE_CHECK_EXE" 2>/dev/null)
+in_console() {
+  unicode script -qec "wine cmd /c 'chcp 852 >nul & $1'" /dev/null |
+    sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g; s/\r//g' >out
+}
+in_console "$exe $list | more"
+grep -qxF "$summary" out || fail "through more: $(cat -v out)"
+grep -qF 'José' out || fail "through more, the text: $(cat -v out)"
+in_console "$exe $list > C:\\trial-$$\\out.txt"
+iconv -f CP852 -t UTF-8 "$drive_c/trial-$$/out.txt" >read_back ||
+  fail "the file is not in code page 852"
+grep -qxF "$summary" read_back || fail "redirected: $(cat -v read_back)"
+grep -qF 'José' read_back || fail "redirected, the text: $(cat -v read_back)"
+
 echo "dravone-check.exe reports as on Linux"

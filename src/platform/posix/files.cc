@@ -45,6 +45,17 @@ int OpenRegularForReading(const std::string& name, int* fd) {
   return KeepIfRegular(*fd, name);
 }
 
+// The effective user may write to `name`; errno tells why not.
+bool CanWrite(const std::string& name) {
+  return faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+std::string FolderOf(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : name.substr(0, slash);
+}
+
 // POSIX has no sharing modes: others may always read and write a file the
 // program holds open.
 class PosixFiles final : public Files {
@@ -80,6 +91,25 @@ class PosixFiles final : public Files {
     const int error = OpenRegularForReading(name, &fd);
     if (error == 0) close(fd);
     return error;
+  }
+
+  int ProbeForWriting(const std::string& name) override {
+    struct stat status;
+    if (stat(name.c_str(), &status) != 0) {
+      const int error = Failure(name);
+      // 2: there is none yet, but its folder is there.
+      if (error != 2) return error;
+      return CanWrite(FolderOf(name)) ? 0 : Failure(name);
+    }
+    if (!S_ISREG(status.st_mode)) return 5;
+    return CanWrite(name) ? 0 : Failure(name);
+  }
+
+  FileKind KindOf(const std::string& name) override {
+    struct stat status;
+    if (stat(name.c_str(), &status) != 0) return FileKind::kNothing;
+    if (S_ISREG(status.st_mode)) return FileKind::kFile;
+    return S_ISDIR(status.st_mode) ? FileKind::kFolder : FileKind::kOther;
   }
 
   int Read(FileHandle file, char* buffer, std::size_t size,

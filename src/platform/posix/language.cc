@@ -6,16 +6,28 @@ namespace platform {
 
 namespace {
 
+bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
+
 // The variables in the order the C library weighs them for LC_MESSAGES;
-// the locale need not be installed.
+// the locale need not be installed. LANGUAGE, a list of languages, comes
+// first, as gettext takes it, but for the C locale, which it leaves in
+// English.
 class PosixLanguage : public Language {
  public:
   std::string MessagesLanguage() override {
+    std::string locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
       const char* value = std::getenv(name);
-      if (value != nullptr && *value != '\0') return value;
+      if (IsSet(value)) {
+        locale = value;
+        break;
+      }
     }
-    return "";
+    const bool c_locale = locale.empty() || locale == "C" ||
+                          locale == "POSIX" || locale.rfind("C.", 0) == 0;
+    const char* languages = std::getenv("LANGUAGE");
+    if (!c_locale && IsSet(languages)) return languages;
+    return locale;
   }
 };
 

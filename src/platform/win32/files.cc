@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/win32/wide_text.h"
+
 namespace platform {
 
 namespace {
@@ -16,14 +18,27 @@ int LastError() {
   return error != 0 ? static_cast<int>(error) : ERROR_GEN_FAILURE;
 }
 
+// Names are UTF-8, so any name passes: the program's own are ASCII, the
+// checker's come from the wide command line.
 int Open(const std::string& name, DWORD access, DWORD share, DWORD disposition,
          FileHandle* file) {
   const HANDLE handle =
-      CreateFileA(name.c_str(), access, share, nullptr, disposition,
-                  FILE_ATTRIBUTE_NORMAL, nullptr);
+      CreateFileW(win32::Utf8ToWide(name).c_str(), access, share, nullptr,
+                  disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return LastError();
   *file = reinterpret_cast<FileHandle>(handle);
   return 0;
+}
+
+// The folder of `name`, either slash, "." for a bare name.
+std::string FolderOf(const std::string& name) {
+  const std::size_t separator = name.find_last_of("/\\");
+  if (separator == std::string::npos) return ".";
+  // "C:\x" lives in "C:\", not in the current folder of drive C.
+  if (separator == 0 || (separator == 2 && name[1] == ':')) {
+    return name.substr(0, separator + 1);
+  }
+  return name.substr(0, separator);
 }
 
 class Win32Files final : public Files {
@@ -43,6 +58,32 @@ class Win32Files final : public Files {
              OPEN_EXISTING, &file);
     if (error == 0) CloseHandle(ToHandle(file));
     return error;
+  }
+
+  int ProbeForWriting(const std::string& name) override {
+    FileHandle file;
+    const int error =
+        Open(name, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING, &file);
+    if (error == 0) CloseHandle(ToHandle(file));
+    if (error != ERROR_FILE_NOT_FOUND) return error;
+    // None yet: asking the folder for the right to add a file checks it
+    // as creating one would, and adds none.
+    const HANDLE folder = CreateFileW(
+        win32::Utf8ToWide(FolderOf(name)).c_str(), FILE_ADD_FILE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE) return LastError();
+    CloseHandle(folder);
+    return 0;
+  }
+
+  FileKind KindOf(const std::string& name) override {
+    const DWORD attributes =
+        GetFileAttributesW(win32::Utf8ToWide(name).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return FileKind::kNothing;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileKind::kFolder;
+    return attributes & FILE_ATTRIBUTE_DEVICE ? FileKind::kOther
+                                              : FileKind::kFile;
   }
 
   int Read(FileHandle file, char* buffer, std::size_t size,

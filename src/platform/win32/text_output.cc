@@ -4,12 +4,20 @@
 
 #include <string>
 
+#include "platform/win32/wide_text.h"
+
 namespace platform {
 
 namespace {
 
-// A console gets UTF-16, so the text shows whatever its code page; a file
-// or a pipe gets the UTF-8 bytes.
+// The code page of the console the program runs in, whose programs (cmd's
+// `more` and `type`, PowerShell) read a pipe or a file in it; 0 with no
+// console.
+UINT AttachedConsoleCodePage() { return GetConsoleOutputCP(); }
+
+// A console gets UTF-16, so the text shows whatever its code page. A file
+// or a pipe gets the bytes of the console's code page when there is a
+// console, UTF-8 without one.
 class HandleOutput : public TextOutput {
  public:
   explicit HandleOutput(DWORD which) : which_(which) {}
@@ -19,24 +27,21 @@ class HandleOutput : public TextOutput {
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return;
     DWORD mode;
     if (GetConsoleMode(handle, &mode)) {
-      WriteToConsole(handle, utf8);
-    } else {
+      const std::wstring wide = win32::Utf8ToWide(utf8);
+      DWORD written = 0;
+      WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()),
+                    &written, nullptr);
+      return;
+    }
+    const UINT code_page = AttachedConsoleCodePage();
+    if (code_page == 0 || code_page == CP_UTF8) {
       WriteBytes(handle, utf8);
+    } else {
+      WriteBytes(handle, win32::Utf8ToCodePage(utf8, code_page));
     }
   }
 
  private:
-  static void WriteToConsole(HANDLE console, std::string_view utf8) {
-    const int size = static_cast<int>(utf8.size());
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
-    DWORD written = 0;
-    WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()),
-                  &written, nullptr);
-  }
-
   static void WriteBytes(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
       DWORD written = 0;
@@ -53,7 +58,6 @@ class HandleOutput : public TextOutput {
 };
 
 }  // namespace
-
 TextOutput& SystemStandardOutput() {
   static HandleOutput output(STD_OUTPUT_HANDLE);
   return output;

@@ -32,6 +32,35 @@ TEST(PosixFilesTest, RefusesEverythingButRegularFilesWithoutWaiting) {
   EXPECT_TRUE(std::filesystem::is_fifo("fifo"));
 }
 
+// Whether a creation would do, found without creating or cutting anything.
+TEST(PosixFilesTest, ProbesForWritingAsCreatingWouldFareAndChangesNothing) {
+  TempDirectory directory;
+  ASSERT_EQ(mkfifo("fifo", 0666), 0);
+  std::filesystem::create_directory("folder");
+  std::filesystem::create_symlink("loop", "loop");
+  WriteBytes("data", "kept");
+  const struct {
+    const char* name;
+    int expected;
+    platform::FileKind kind;
+  } cases[] = {
+      {"data", 0, platform::FileKind::kFile},
+      {"new", 0, platform::FileKind::kNothing},
+      {"folder/new", 0, platform::FileKind::kNothing},
+      {"gone/new", 3, platform::FileKind::kNothing},
+      {"folder", 5, platform::FileKind::kFolder},
+      {"fifo", 5, platform::FileKind::kOther},
+      {"loop", 1921, platform::FileKind::kNothing},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(files.ProbeForWriting(c.name), c.expected) << c.name;
+    EXPECT_EQ(files.KindOf(c.name), c.kind) << c.name;
+  }
+  EXPECT_EQ(ReadBytes("data"), "kept");
+  EXPECT_FALSE(std::filesystem::exists("new"));
+  EXPECT_FALSE(std::filesystem::exists("folder/new"));
+}
+
 TEST(PosixFilesTest, CreatingCutsAnExistingFileAndWritesIt) {
   TempDirectory directory;
   WriteBytes("data", "old contents");

@@ -89,6 +89,47 @@ TEST(Win32FilesTest, AFileHeldForWritingPassesOnlyTheProbe) {
   EXPECT_EQ(ReadBytes("dravone.tim"), "2024 5 17\r\n");
 }
 
+// Whether a creation would do, found without creating or cutting anything.
+TEST(Win32FilesTest, ProbesForWritingAsCreatingWouldFareAndChangesNothing) {
+  TempDirectory directory;
+  CreateDirectoryA("folder", nullptr);
+  WriteBytes("data", "kept");
+  WriteBytes("read-only", "kept");
+  SetFileAttributesA("read-only", FILE_ATTRIBUTE_READONLY);
+  const struct {
+    const char* name;
+    int expected;
+    platform::FileKind kind;
+  } cases[] = {
+      {"data", 0, platform::FileKind::kFile},
+      {"new", 0, platform::FileKind::kNothing},
+      {"folder\\new", 0, platform::FileKind::kNothing},
+      {"gone\\new", 3, platform::FileKind::kNothing},
+      {"folder", 5, platform::FileKind::kFolder},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(files.ProbeForWriting(c.name), c.expected) << c.name;
+    EXPECT_EQ(files.KindOf(c.name), c.kind) << c.name;
+  }
+  {
+    const OtherProgramsHandle writer("data", GENERIC_WRITE, kShareAll);
+    ASSERT_EQ(writer.error(), 0u);
+    EXPECT_EQ(files.ProbeForWriting("data"), 32);
+  }
+  EXPECT_EQ(ReadBytes("data"), "kept");
+  EXPECT_EQ(GetFileAttributesA("new"), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesA("folder\\new"), INVALID_FILE_ATTRIBUTES);
+  // A read-only file: denied on Windows, though an administrator under
+  // Wine may write it; the probe says what the creation then does.
+  const int probed = files.ProbeForWriting("read-only");
+  EXPECT_EQ(ReadBytes("read-only"), "kept");
+  FileHandle file;
+  const int created = files.CreateForWriting("read-only", &file);
+  if (created == 0) files.Close(file);
+  EXPECT_EQ(probed, created);
+  SetFileAttributesA("read-only", FILE_ATTRIBUTE_NORMAL);
+}
+
 TEST(Win32FilesTest, CreateCutsAnExistingFileAndTheBytesComeBack) {
   TempDirectory directory;
   WriteBytes("out.txt", "an older and longer content");
