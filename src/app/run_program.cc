@@ -6,7 +6,7 @@
 #include "app/integrity_check.h"
 #include "lastrun/record_last_run.h"
 #include "reminders/reminder_list.h"
-#include "run/message_box.h"
+#include "run/messages.h"
 #include "run/run.h"
 #include "textio/error_report.h"
 #include "textio/exceptions.h"

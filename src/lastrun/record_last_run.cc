@@ -4,8 +4,7 @@
 
 #include "lastrun/last_run_report.h"
 #include "lastrun/record_reading.h"
-#include "run/beep_run.h"
-#include "run/message_box.h"
+#include "run/messages.h"
 #include "textio/io_error.h"
 #include "textio/text_file.h"
 
@@ -50,7 +49,7 @@ void RecordLastRun(Run& run) {
     CheckIo();
     if (run.FirstParameter().empty()) {
       const std::string report = ComposeLastRunReport(record.fields);
-      SoundBeepRun(run.os().boxes);
+      SoundBeepBurst(run.os().boxes);
       ShowMessage(run.os(), report);
     }
     RewriteRecord(file, run.StartTime());

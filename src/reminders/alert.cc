@@ -1,7 +1,6 @@
 #include "reminders/alert.h"
 
-#include "run/beep_run.h"
-#include "run/message_box.h"
+#include "run/messages.h"
 
 std::string FormatAlertMoment(platform::Clock& clock,
                               const platform::ClockReading& reading) {
@@ -20,11 +19,11 @@ std::string ComposeAlertText(const std::string& reminder_text,
 }
 
 void ShowAlert(const platform::Platform& os, const std::string& reminder_text) {
-  SoundBeepRun(os.boxes);
-  SoundBeepRun(os.boxes);
-  SoundBeepRun(os.boxes);
+  SoundBeepBurst(os.boxes);
+  SoundBeepBurst(os.boxes);
+  SoundBeepBurst(os.boxes);
   const std::string moment = FormatAlertMoment(os.clock, os.clock.ReadClock());
   const std::string message = ComposeAlertText(reminder_text, moment);
-  SoundBeepRun(os.boxes);
+  SoundBeepBurst(os.boxes);
   ShowMessage(os, message);
 }

@@ -6,7 +6,7 @@
 #include "reminders/day_pattern.h"
 #include "reminders/list_reading.h"
 #include "reminders/reminder_line.h"
-#include "run/message_box.h"
+#include "run/messages.h"
 #include "textio/io_error.h"
 #include "textio/text_file.h"
 

@@ -1,4 +1,4 @@
-#include "run/program_title.h"
+#include "run/messages.h"
 
 #include <gtest/gtest.h>
 

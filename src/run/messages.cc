@@ -1,4 +1,4 @@
-#include "run/program_title.h"
+#include "run/messages.h"
 
 namespace {
 
@@ -27,4 +27,12 @@ std::string ProgramTitle(const std::string& file_name) {
     title[i] = static_cast<char>(ToLower(static_cast<unsigned char>(title[i])));
   }
   return title;
+}
+
+void ShowMessage(const platform::Platform& os, const std::string& text) {
+  os.boxes.ShowMessageBox(ProgramTitle(os.process.ExecutableFileName()), text);
+}
+
+void SoundBeepBurst(platform::Boxes& boxes) {
+  for (int i = 0; i < 100; ++i) boxes.Beep();
 }

@@ -1,5 +1,0 @@
-#include "run/beep_run.h"
-
-void SoundBeepRun(platform::Boxes& boxes) {
-  for (int i = 0; i < 100; ++i) boxes.Beep();
-}
