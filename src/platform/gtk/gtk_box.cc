@@ -7,6 +7,7 @@
 
 #include "platform/gtk/box_markup.h"
 #include "platform/gtk/close_keys.h"
+#include "platform/gtk/screen_reader_bus.h"
 
 namespace platform::gtk {
 
@@ -203,6 +204,11 @@ void CentreIn(GtkWindow* window, const GdkRectangle& area) {
 
 void RunBox(const std::string& caption, const std::string& text,
             bool ampersand_rule, const char* icon_name) {
+  static bool screen_readers_know_us = false;
+  if (!screen_readers_know_us) {
+    WaitUntilScreenReadersKnowUs();
+    screen_readers_know_us = true;
+  }
   GtkWidget* widget = GTK_WIDGET(
       g_object_new(GTK_TYPE_DIALOG, "use-header-bar", FALSE, nullptr));
   GtkDialog* dialog = GTK_DIALOG(widget);
