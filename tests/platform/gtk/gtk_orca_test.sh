@@ -27,8 +27,9 @@ cd "$scratch"
 
 # Python writes a log file in blocks, a terminal line by line: Orca's log
 # goes to a terminal of its own (script), which copies it to orca.log as it
-# comes.
-script -qfec 'orca --debug-file=/dev/tty' orca.log </dev/null >/dev/null 2>&1 &
+# comes. Orca speaks English here, whatever the machine's language.
+LC_ALL=C.UTF-8 LANGUAGE= \
+  script -qfec 'orca --debug-file=/dev/tty' orca.log </dev/null >/dev/null 2>&1 &
 
 spoken() { /usr/bin/python3 "$orca_speech" orca.log; }
 
