@@ -18,16 +18,24 @@ class CloseKeyGuard {
   // for backends that never see a key come up (terminals).
   static constexpr long long kRepeatGapMilliseconds = 150;
 
+  // Whether the backend is told when a key comes up (a window system is; a
+  // terminal is not, and a pause in a key's repeats must stand for it).
+  enum class KeyUps { kUnseen, kSeen };
+
   // The box appeared at `shown_ms`, on a monotonic clock in milliseconds.
-  explicit CloseKeyGuard(long long shown_ms);
+  explicit CloseKeyGuard(long long shown_ms, KeyUps key_ups = KeyUps::kUnseen);
 
   // A press (or auto-repeat) of `key` at `now_ms`; true when it may act.
   bool Press(unsigned key, long long now_ms);
+  // `key` was found down at `now_ms` as the box got the keyboard: pressed
+  // before, elsewhere; it acts only once it has come up.
+  void HeldFromBefore(unsigned key, long long now_ms);
   // `key` came up: its next press is a new one.
   void Release(unsigned key);
 
  private:
   long long shown_ms_;
+  KeyUps key_ups_;
   // Keys held since the quiet time, with the moment each last repeated.
   std::map<unsigned, long long> held_;
 };

@@ -23,6 +23,11 @@ std::string WithLineFeeds(const std::string& text) {
   return out;
 }
 
+// The text decoded, each line break one line feed.
+std::string BoxLines(const std::string& bytes) {
+  return WithLineFeeds(DecodeToUtf8(bytes));
+}
+
 std::string Escaped(const std::string& text) {
   gchar* escaped = g_markup_escape_text(text.data(), text.size());
   std::string out(escaped);
@@ -67,7 +72,7 @@ void CutLongParagraphs(std::vector<TextRun>* runs, std::size_t limit) {
 
 std::string BoxTextMarkup(const std::string& bytes, bool ampersand_rule,
                           std::size_t max_paragraph) {
-  const std::string text = WithLineFeeds(DecodeToUtf8(bytes));
+  const std::string text = BoxLines(bytes);
   std::vector<TextRun> runs;
   if (ampersand_rule) {
     runs = ApplyAmpersandRule(text);
@@ -85,6 +90,11 @@ std::string BoxTextMarkup(const std::string& bytes, bool ampersand_rule,
     }
   }
   return markup;
+}
+
+std::string BoxPlainText(const std::string& bytes, bool ampersand_rule) {
+  const std::string text = BoxLines(bytes);
+  return ampersand_rule ? StripAmpersands(text) : text;
 }
 
 }  // namespace platform::gtk

@@ -15,6 +15,9 @@ namespace platform::gtk {
 std::string BoxTextMarkup(const std::string& bytes, bool ampersand_rule,
                           std::size_t max_paragraph = 0);
 
+// The same text as it reads, without markup: what a screen reader is given.
+std::string BoxPlainText(const std::string& bytes, bool ampersand_rule);
+
 }  // namespace platform::gtk
 
 #endif  // DRAVONE_PLATFORM_GTK_BOX_MARKUP_H_

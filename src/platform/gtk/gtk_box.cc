@@ -6,6 +6,8 @@
 #include <cstddef>
 
 #include "platform/gtk/box_markup.h"
+#include "platform/gtk/close_keys.h"
+#include "platform/gtk/screen_reader_bus.h"
 
 namespace platform::gtk {
 
@@ -202,6 +204,11 @@ void CentreIn(GtkWindow* window, const GdkRectangle& area) {
 
 void RunBox(const std::string& caption, const std::string& text,
             bool ampersand_rule, const char* icon_name) {
+  static bool screen_readers_know_us = false;
+  if (!screen_readers_know_us) {
+    WaitUntilScreenReadersKnowUs();
+    screen_readers_know_us = true;
+  }
   GtkWidget* widget = GTK_WIDGET(
       g_object_new(GTK_TYPE_DIALOG, "use-header-bar", FALSE, nullptr));
   GtkDialog* dialog = GTK_DIALOG(widget);
@@ -210,8 +217,12 @@ void RunBox(const std::string& caption, const std::string& text,
   gtk_window_set_modal(window, TRUE);
   gtk_window_set_resizable(window, FALSE);
   // What a screen reader reads whole as it appears, as it does a
-  // GtkMessageDialog.
-  atk_object_set_role(gtk_widget_get_accessible(widget), ATK_ROLE_ALERT);
+  // GtkMessageDialog. Orca reads an alert's labels, but none inside a
+  // scrolled pane, where the text is; failing those, the description.
+  AtkObject* accessible = gtk_widget_get_accessible(widget);
+  atk_object_set_role(accessible, ATK_ROLE_ALERT);
+  atk_object_set_description(accessible,
+                             BoxPlainText(text, ampersand_rule).c_str());
   const MonitorAreas monitor =
       PrimaryMonitorAreas(gtk_widget_get_display(widget));
   const int max_width = monitor.work.width - 2 * kScreenMargin;
@@ -241,6 +252,7 @@ void RunBox(const std::string& caption, const std::string& text,
   GtkWidget* ok = gtk_dialog_add_button(dialog, "OK", GTK_RESPONSE_OK);
   gtk_dialog_set_default_response(dialog, GTK_RESPONSE_OK);
   gtk_widget_grab_focus(ok);
+  GuardCloseKeys(widget);
   g_signal_connect(widget, "key-press-event", G_CALLBACK(ScrollTextByKey),
                    pane);
   FitHeight(window, pane, shown, max_height);

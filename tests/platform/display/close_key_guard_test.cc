@@ -40,4 +40,25 @@ TEST(CloseKeyGuardTest, APauseLongerThanAnyRepeatEndsAnUnseenHold) {
   EXPECT_TRUE(guard.Press(kEnter, 546 + CloseKeyGuard::kRepeatGapMilliseconds));
 }
 
+TEST(CloseKeyGuardTest, WhereKeyUpsAreSeenOnlyOneEndsAHold) {
+  // A window system repeats a held key after a delay longer than the gap.
+  CloseKeyGuard guard(0, CloseKeyGuard::KeyUps::kSeen);
+  EXPECT_FALSE(guard.Press(kEnter, 300));
+  EXPECT_FALSE(guard.Press(kEnter, 960));
+  EXPECT_FALSE(guard.Press(kEnter, 1000));
+  guard.Release(kEnter);
+  EXPECT_TRUE(guard.Press(kEnter, 1200));
+}
+
+TEST(CloseKeyGuardTest, AKeyFoundDownActsOnlyAfterItComesUp) {
+  CloseKeyGuard guard(0, CloseKeyGuard::KeyUps::kSeen);
+  guard.HeldFromBefore(kEnter, 0);
+  // Its first repeat comes after the quiet time.
+  EXPECT_FALSE(guard.Press(kEnter, 660));
+  EXPECT_FALSE(guard.Press(kEnter, 700));
+  EXPECT_TRUE(guard.Press(kEscape, 700));
+  guard.Release(kEnter);
+  EXPECT_TRUE(guard.Press(kEnter, 900));
+}
+
 }  // namespace

@@ -68,6 +68,8 @@ TEST(BoxMarkupTest, TheProgramsBoxesShowTheTextAndUnderlineAfterAnAmpersand) {
     const Shown shown = Parse(BoxTextMarkup(c.bytes, true));
     EXPECT_EQ(shown.text, c.text) << c.bytes;
     EXPECT_EQ(shown.underlined, c.underlined) << c.bytes;
+    // A screen reader is given the text shown.
+    EXPECT_EQ(BoxPlainText(c.bytes, true), c.text) << c.bytes;
   }
 }
 
@@ -77,6 +79,7 @@ TEST(BoxMarkupTest, TheErrorBoxShowsEveryAmpersand) {
   const Shown shown = Parse(BoxTextMarkup(bytes, false));
   EXPECT_EQ(shown.text, bytes);
   EXPECT_TRUE(shown.underlined.empty());
+  EXPECT_EQ(BoxPlainText(bytes, false), bytes);
 }
 
 // A text too long for one paragraph is cut into paragraphs: at a blank

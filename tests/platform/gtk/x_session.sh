@@ -98,13 +98,14 @@ running() {
 }
 
 # Prints the id of the visible window titled $1 (in any case) once there is
-# one.
+# one, and notes when it was found for press.
 wait_for_window() {
   local id
   for _ in $(seq 300); do
     id=$(timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null |
       head -n1) || true
     if [ -n "$id" ]; then
+      date +%s%N >"$scratch/box_found_at"
       echo "$id"
       return 0
     fi
@@ -135,8 +136,16 @@ expect_exit() {
   [ "$code" -eq "$1" ] || fail "exit code $code, expected $1"
 }
 
+# Milliseconds since wait_for_window last found a box.
+box_age() {
+  echo $((($(date +%s%N) - $(cat "$scratch/box_found_at")) / 1000000))
+}
+
+# Presses key $2 in window $1, once the box has been up long enough for a
+# key to act (half a second, and a margin).
 press() {
   timeout 5 xdotool windowfocus --sync "$1" || fail "cannot focus $1"
+  while [ "$(box_age)" -lt 600 ]; do sleep 0.05; done
   xdotool key "$2"
 }
 
