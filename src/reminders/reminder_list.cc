@@ -1,6 +1,7 @@
 #include "reminders/reminder_list.h"
 
 #include <string>
+#include <utility>
 
 #include "reminders/alert.h"
 #include "reminders/day_pattern.h"
@@ -70,7 +71,7 @@ void RunReminders(Run& run) {
     }
     SkipLineEnd(list);
     CheckIo();
-    if (due) ShowAlert(run.os(), text);
+    if (due) ShowAlert(run.os(), std::move(text));
   }
   CloseTextFile(list);
   CheckIo();

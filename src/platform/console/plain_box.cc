@@ -1,18 +1,132 @@
 #include "platform/console/plain_box.h"
 
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <utility>
+
 #include "platform/console/caret_form.h"
 #include "platform/display/display_text.h"
 
 namespace platform {
 
+namespace {
+
+// Writes a box a piece at a time: however long its text, no whole copy of
+// it is made on the way out, in the decoded, stripped or caret form. Each
+// step carries over what a piece may leave open.
+class PlainBoxWriter {
+ public:
+  using Sink = std::function<void(std::string_view)>;
+
+  PlainBoxWriter(bool to_terminal, Sink sink)
+      : to_terminal_(to_terminal), sink_(std::move(sink)) {
+    out_.reserve(kPieceSize + 8);
+  }
+
+  // Bytes as DecodeToUtf8 shows them, with the "&" rule applied or not.
+  void PutText(std::string_view bytes, bool ampersand_rule) {
+    const bool utf8 = IsValidUtf8(bytes);
+    for (std::size_t at = 0; at < bytes.size(); at += kPieceSize) {
+      const std::string_view piece = bytes.substr(at, kPieceSize);
+      if (utf8) {
+        PutUtf8(piece, ampersand_rule);
+      } else {
+        PutUtf8(DecodeWindows1252(piece), ampersand_rule);
+      }
+    }
+    // A last lone "&" underlines nothing and is not shown.
+    after_ampersand_ = false;
+  }
+
+  void PutUtf8(std::string_view utf8, bool ampersand_rule) {
+    for (const char c : utf8) {
+      // "&" hides itself and shows the next character whatever it is,
+      // "&" too.
+      if (ampersand_rule && !after_ampersand_ && c == '&') {
+        after_ampersand_ = true;
+        continue;
+      }
+      after_ampersand_ = false;
+      PutByte(c == '\r' ? '\n' : c);
+    }
+  }
+
+  void Finish() {
+    if (held_c2_) out_.push_back('\xC2');
+    held_c2_ = false;
+    Flush();
+  }
+
+ private:
+  static constexpr std::size_t kPieceSize = 64 * 1024;
+
+  // In UTF-8 a C0 control or DEL is one byte below 0x80, and a C1 control
+  // is 0xC2 then 0x80 to 0x9F; every other byte of 0x80 or more is part of
+  // some other character.
+  void PutByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (to_terminal_) {
+      if (held_c2_) {
+        held_c2_ = false;
+        if (byte >= 0x80 && byte < 0xA0) {
+          Append(CaretForm(byte));
+          return;
+        }
+        out_.push_back('\xC2');
+      }
+      if (byte == 0xC2) {
+        held_c2_ = true;
+        return;
+      }
+      if (byte < 0x80 && c != '\n' && c != '\t') {
+        const std::string caret = CaretForm(byte);
+        if (!caret.empty()) {
+          Append(caret);
+          return;
+        }
+      }
+    }
+    out_.push_back(c);
+    if (out_.size() >= kPieceSize) Flush();
+  }
+
+  void Append(const std::string& s) {
+    out_ += s;
+    if (out_.size() >= kPieceSize) Flush();
+  }
+
+  void Flush() {
+    if (!out_.empty()) sink_(out_);
+    out_.clear();
+  }
+
+  const bool to_terminal_;
+  Sink sink_;
+  std::string out_;
+  bool after_ampersand_ = false;
+  bool held_c2_ = false;
+};
+
+void WritePlainBox(const std::string& caption, const std::string& text,
+                   bool to_terminal, PlainBoxWriter::Sink sink) {
+  PlainBoxWriter writer(to_terminal, std::move(sink));
+  writer.PutUtf8("[", false);
+  writer.PutText(caption, false);
+  writer.PutUtf8("]\n", false);
+  writer.PutText(text, true);
+  writer.PutUtf8("\n", false);
+  writer.Finish();
+}
+
+}  // namespace
+
 std::string PlainBoxText(const std::string& caption, const std::string& text,
                          bool to_terminal) {
-  std::string box = "[" + DecodeToUtf8(caption) + "]\n" +
-                    StripAmpersands(DecodeToUtf8(text)) + "\n";
-  for (char& c : box) {
-    if (c == '\r') c = '\n';
-  }
-  return to_terminal ? WithControlsInCaretForm(box) : box;
+  std::string box;
+  WritePlainBox(caption, text, to_terminal,
+                [&box](std::string_view piece) { box += piece; });
+  return box;
 }
 
 void PlainBox::Beep() {
@@ -22,8 +136,9 @@ void PlainBox::Beep() {
 
 void PlainBox::ShowMessageBox(const std::string& caption,
                               const std::string& text) {
-  const std::string box = PlainBoxText(caption, text, to_terminal_);
-  std::fwrite(box.data(), 1, box.size(), out_);
+  WritePlainBox(caption, text, to_terminal_, [this](std::string_view piece) {
+    std::fwrite(piece.data(), 1, piece.size(), out_);
+  });
   std::fflush(out_);
 }
 

@@ -28,7 +28,7 @@ void AppendUtf8(std::uint32_t code, std::string* out) {
 }
 
 // Length of the valid UTF-8 sequence at `i`, or 0 when there is none.
-std::size_t Utf8SequenceLength(const std::string& s, std::size_t i) {
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
   const auto byte = [&](std::size_t k) {
     return static_cast<unsigned char>(s[k]);
   };
@@ -60,7 +60,9 @@ std::size_t Utf8SequenceLength(const std::string& s, std::size_t i) {
   return length;
 }
 
-bool IsValidUtf8(const std::string& s) {
+}  // namespace
+
+bool IsValidUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const std::size_t length = Utf8SequenceLength(s, i);
     if (length == 0) return false;
@@ -69,14 +71,12 @@ bool IsValidUtf8(const std::string& s) {
   return true;
 }
 
-}  // namespace
-
 std::string DecodeToUtf8(const std::string& bytes) {
   if (IsValidUtf8(bytes)) return bytes;
   return DecodeWindows1252(bytes);
 }
 
-std::string DecodeWindows1252(const std::string& bytes) {
+std::string DecodeWindows1252(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);
   for (const char c : bytes) {
