@@ -27,29 +27,30 @@ class PlainBoxWriter {
   // Bytes as DecodeToUtf8 shows them, with the "&" rule applied or not.
   void PutText(std::string_view bytes, bool ampersand_rule) {
     const bool utf8 = IsValidUtf8(bytes);
+    std::string held_ampersand;
     for (std::size_t at = 0; at < bytes.size(); at += kPieceSize) {
       const std::string_view piece = bytes.substr(at, kPieceSize);
-      if (utf8) {
-        PutUtf8(piece, ampersand_rule);
-      } else {
-        PutUtf8(DecodeWindows1252(piece), ampersand_rule);
-      }
-    }
-    // A last lone "&" underlines nothing and is not shown.
-    after_ampersand_ = false;
-  }
-
-  void PutUtf8(std::string_view utf8, bool ampersand_rule) {
-    for (const char c : utf8) {
-      // "&" hides itself and shows the next character whatever it is,
-      // "&" too.
-      if (ampersand_rule && !after_ampersand_ && c == '&') {
-        after_ampersand_ = true;
+      std::string decoded =
+          utf8 ? std::string(piece) : DecodeWindows1252(piece);
+      if (!ampersand_rule) {
+        PutShown(decoded);
         continue;
       }
-      after_ampersand_ = false;
-      PutByte(c == '\r' ? '\n' : c);
+      // Each piece starts where the rule has nothing pending: an "&" left
+      // open at a piece's end, the last of an odd run, goes with the next.
+      decoded.insert(0, held_ampersand);
+      const std::size_t run =
+          decoded.size() - (decoded.find_last_not_of('&') + 1);
+      held_ampersand.assign(run % 2, '&');
+      decoded.resize(decoded.size() - run % 2);
+      PutShown(StripAmpersands(decoded));
     }
+    // A last lone "&" underlines nothing and is not shown.
+  }
+
+  // Shown bytes: each CR is a line end.
+  void PutShown(std::string_view shown) {
+    for (const char c : shown) PutByte(c == '\r' ? '\n' : c);
   }
 
   void Finish() {
@@ -104,18 +105,17 @@ class PlainBoxWriter {
   const bool to_terminal_;
   Sink sink_;
   std::string out_;
-  bool after_ampersand_ = false;
   bool held_c2_ = false;
 };
 
 void WritePlainBox(const std::string& caption, const std::string& text,
                    bool to_terminal, PlainBoxWriter::Sink sink) {
   PlainBoxWriter writer(to_terminal, std::move(sink));
-  writer.PutUtf8("[", false);
+  writer.PutShown("[");
   writer.PutText(caption, false);
-  writer.PutUtf8("]\n", false);
+  writer.PutShown("]\n");
   writer.PutText(text, true);
-  writer.PutUtf8("\n", false);
+  writer.PutShown("\n");
   writer.Finish();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/display/display_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -97,9 +98,11 @@ std::vector<TextRun> ApplyAmpersandRule(const std::string& utf8) {
     return runs.back().text;
   };
   for (std::size_t i = 0; i < utf8.size();) {
-    if (utf8[i] != '&') {
-      plain().push_back(utf8[i]);
-      ++i;
+    // The bytes up to the next "&" in one go.
+    const std::size_t ampersand = std::min(utf8.find('&', i), utf8.size());
+    if (ampersand != i) {
+      plain().append(utf8, i, ampersand - i);
+      i = ampersand;
       continue;
     }
     ++i;
@@ -119,6 +122,7 @@ std::vector<TextRun> ApplyAmpersandRule(const std::string& utf8) {
 
 std::string StripAmpersands(const std::string& utf8) {
   std::string out;
+  out.reserve(utf8.size());
   for (const TextRun& run : ApplyAmpersandRule(utf8)) out += run.text;
   return out;
 }
