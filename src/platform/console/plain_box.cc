@@ -129,10 +129,10 @@ std::string PlainBoxText(const std::string& caption, const std::string& text,
   return box;
 }
 
-void PlainBox::Beep() {
-  std::fputc('\a', out_);
-  std::fflush(out_);
-}
+// Through the stream's buffer: an alert's four hundred BEL bytes go out
+// with its box, a few microseconds later, in one write instead of four
+// hundred.
+void PlainBox::Beep() { std::fputc('\a', out_); }
 
 void PlainBox::ShowMessageBox(const std::string& caption,
                               const std::string& text) {
