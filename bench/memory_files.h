@@ -73,6 +73,12 @@ class QuietRest : public platform::Clock,
 // 31st.
 std::string NoMatchList(int lines);
 
+// A list of `lines` lines with dates drawn from a fixed seed, as a real
+// list has them: the year 0000 or one of 1990 to 2039, the month 00 to 12,
+// the day 00 to 31, texts of 1 to 40 bytes; a date due on `today` is drawn
+// again, so no line matches it.
+std::string RandomDateList(int lines, const platform::ClockReading& today);
+
 }  // namespace bench_support
 
 #endif  // DRAVONE_BENCH_MEMORY_FILES_H_

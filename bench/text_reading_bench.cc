@@ -16,6 +16,7 @@ namespace {
 using bench_support::MemoryFiles;
 using bench_support::NoMatchList;
 using bench_support::QuietRest;
+using bench_support::RandomDateList;
 
 constexpr int kListLines = 100000;
 const platform::ClockReading kNoMatchDay = {2024, 1, 31, 12, 0, 0, 0};
@@ -102,5 +103,19 @@ void BM_RunRemindersNoMatch(benchmark::State& state) {
   CountLines(state, list.size(), kListLines);
 }
 BENCHMARK(BM_RunRemindersNoMatch);
+
+// The same with the dates and lengths of a real list, which no processor
+// predicts.
+void BM_RunRemindersRandomDates(benchmark::State& state) {
+  const std::string list = RandomDateList(kListLines, kNoMatchDay);
+  MemoryFiles memory(list);
+  QuietRest rest(kNoMatchDay);
+  for (auto _ : state) {
+    Run run({memory, rest, rest, rest});
+    RunReminders(run);
+  }
+  CountLines(state, list.size(), kListLines);
+}
+BENCHMARK(BM_RunRemindersRandomDates);
 
 }  // namespace

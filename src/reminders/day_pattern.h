@@ -7,6 +7,40 @@
 #include <emmintrin.h>
 #endif
 
+namespace day_pattern_internal {
+
+// Bit i for the line's byte i: the positions of each date field, and all
+// the bits from the first field's to the last one's.
+constexpr unsigned kYearPositions = 0x00F;
+constexpr unsigned kMonthPositions = 0x060;
+constexpr unsigned kDayPositions = 0x300;
+constexpr unsigned kDigitPositions =
+    kYearPositions | kMonthPositions | kDayPositions;
+constexpr unsigned kFieldBits = 0x3FF;
+constexpr unsigned kAllFields = 7;
+
+// A field fits the day when all its bytes are the day's, or all zeros. For
+// a set of positions, bit 0, 1 or 2 when all the year's, the month's or
+// the day's positions are in it.
+struct FieldTable {
+  unsigned char bits[kFieldBits + 1];
+};
+
+constexpr FieldTable MakeFieldTable() {
+  FieldTable table = {};
+  for (unsigned set = 0; set <= kFieldBits; ++set) {
+    table.bits[set] = static_cast<unsigned char>(
+        ((set & kYearPositions) == kYearPositions ? 1 : 0) |
+        ((set & kMonthPositions) == kMonthPositions ? 2 : 0) |
+        ((set & kDayPositions) == kDayPositions ? 4 : 0));
+  }
+  return table;
+}
+
+inline constexpr FieldTable kFieldsAllOnes = MakeFieldTable();
+
+}  // namespace day_pattern_internal
+
 // A day as a well-formed line writes it, "AAAA-MM-DD", to rule out most
 // lines of a list from their first 16 bytes at once: every digit position
 // checked and the three fields compared with the day in one go. Inline, as
@@ -28,30 +62,25 @@ class DayPattern {
   // by ParseReminderLine and MatchesToday.
   bool RulesOut(const char* head) const {
     const Look look = LookAt(head);
-    return (look.digits & kDigitPositions) == kDigitPositions &&
-           !(Fits(look, kYearPositions) && Fits(look, kMonthPositions) &&
-             Fits(look, kDayPositions));
+    // No branch: with the dates of a real list, which fields fit is
+    // anyone's guess, and a wrong guess costs more than the whole test.
+    const unsigned fields =
+        day_pattern_internal::kFieldsAllOnes
+            .bits[look.today & day_pattern_internal::kFieldBits] |
+        day_pattern_internal::kFieldsAllOnes
+            .bits[look.zeros & day_pattern_internal::kFieldBits];
+    return ((look.digits & day_pattern_internal::kDigitPositions) ==
+            day_pattern_internal::kDigitPositions) &
+           (fields != day_pattern_internal::kAllFields);
   }
 
  private:
-  // Bit i for the line's byte i: the positions of each date field.
-  static constexpr unsigned kYearPositions = 0x00F;
-  static constexpr unsigned kMonthPositions = 0x060;
-  static constexpr unsigned kDayPositions = 0x300;
-  static constexpr unsigned kDigitPositions =
-      kYearPositions | kMonthPositions | kDayPositions;
-
   // Bit i of each for the line's byte i: a digit, the day's byte, a zero.
   struct Look {
     unsigned digits;
     unsigned today;
     unsigned zeros;
   };
-
-  // A field fits the day when all its bytes are the day's, or all zeros.
-  static bool Fits(const Look& look, unsigned field) {
-    return (look.today & field) == field || (look.zeros & field) == field;
-  }
 
   void PutDigits(unsigned value, int at, int count) {
     unsigned limit = 1;

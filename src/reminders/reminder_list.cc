@@ -1,6 +1,7 @@
 #include "reminders/reminder_list.h"
 
 #include <string>
+#include <utility>
 
 #include "reminders/alert.h"
 #include "reminders/day_pattern.h"
@@ -53,7 +54,7 @@ class DueLines {
   }
   void Check() { CheckIo(); }
   void LineRead() {
-    if (due_) ShowAlert(run_.os(), text_);
+    if (due_) ShowAlert(run_.os(), std::move(text_));
   }
 
  private:

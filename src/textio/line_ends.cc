@@ -128,13 +128,19 @@ using MarkFunction = void (*)(const char*, std::size_t, std::uint64_t*);
 
 void ChooseAndMark(const char* block, std::size_t length, std::uint64_t* words);
 
-// Chosen on the first block, not at start: asking the processor takes
-// microseconds on a virtual machine, and a start with an empty list needs
-// no answer.
+// Chosen on the first block that is not small, not at start: asking the
+// processor takes microseconds on a virtual machine, and a start with a
+// short list and the last-run record needs no answer.
 MarkFunction chosen_mark = ChooseAndMark;
+
+constexpr std::size_t kSmallBlock = 4096;
 
 void ChooseAndMark(const char* block, std::size_t length,
                    std::uint64_t* words) {
+  if (length < kSmallBlock) {
+    line_ends_internal::MarkWithBaseline(block, length, words);
+    return;
+  }
 #if defined(__x86_64__)
   if (line_ends_internal::ProcessorHasAvx2()) {
     chosen_mark = line_ends_internal::MarkWithAvx2;

@@ -50,10 +50,10 @@ void PassOverLines(TextFile& file, std::size_t min_length,
         word * 64 + static_cast<std::size_t>(__builtin_ctzll(marks));
     // A line end at the block's last byte may be a CR whose LF comes in the
     // next block; a line end of two bytes leaves its text one shorter.
-    if (end + 1 >= block.length || end - position <= min_length ||
-        block.bytes[end] == 26 || !of_no_interest(block.bytes + position)) {
-      break;
-    }
+    const bool stop =
+        (end + 1 >= block.length) | (end - position <= min_length) |
+        (block.bytes[end] == 26) | !of_no_interest(block.bytes + position);
+    if (stop) break;
     position = end + 1;
     marks &= marks - 1;
   }

@@ -10,11 +10,6 @@ namespace platform {
 // on the terminal: "^[" for ESC, "^?" for DEL, "M-^[" for a C1 control such
 // as U+009B. Empty for any other character.
 std::string CaretForm(std::uint32_t code);
-
-// The UTF-8 `text` with each control character but line feed and tab in
-// caret form.
-std::string WithControlsInCaretForm(const std::string& utf8);
-
 }  // namespace platform
 
 #endif  // DRAVONE_PLATFORM_CONSOLE_CARET_FORM_H_

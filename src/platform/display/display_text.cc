@@ -1,5 +1,6 @@
 #include "platform/display/display_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -28,7 +29,7 @@ void AppendUtf8(std::uint32_t code, std::string* out) {
 }
 
 // Length of the valid UTF-8 sequence at `i`, or 0 when there is none.
-std::size_t Utf8SequenceLength(const std::string& s, std::size_t i) {
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
   const auto byte = [&](std::size_t k) {
     return static_cast<unsigned char>(s[k]);
   };
@@ -60,7 +61,9 @@ std::size_t Utf8SequenceLength(const std::string& s, std::size_t i) {
   return length;
 }
 
-bool IsValidUtf8(const std::string& s) {
+}  // namespace
+
+bool IsValidUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const std::size_t length = Utf8SequenceLength(s, i);
     if (length == 0) return false;
@@ -69,14 +72,12 @@ bool IsValidUtf8(const std::string& s) {
   return true;
 }
 
-}  // namespace
-
 std::string DecodeToUtf8(const std::string& bytes) {
   if (IsValidUtf8(bytes)) return bytes;
   return DecodeWindows1252(bytes);
 }
 
-std::string DecodeWindows1252(const std::string& bytes) {
+std::string DecodeWindows1252(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);
   for (const char c : bytes) {
@@ -97,9 +98,11 @@ std::vector<TextRun> ApplyAmpersandRule(const std::string& utf8) {
     return runs.back().text;
   };
   for (std::size_t i = 0; i < utf8.size();) {
-    if (utf8[i] != '&') {
-      plain().push_back(utf8[i]);
-      ++i;
+    // The bytes up to the next "&" in one go.
+    const std::size_t ampersand = std::min(utf8.find('&', i), utf8.size());
+    if (ampersand != i) {
+      plain().append(utf8, i, ampersand - i);
+      i = ampersand;
       continue;
     }
     ++i;
@@ -119,6 +122,7 @@ std::vector<TextRun> ApplyAmpersandRule(const std::string& utf8) {
 
 std::string StripAmpersands(const std::string& utf8) {
   std::string out;
+  out.reserve(utf8.size());
   for (const TextRun& run : ApplyAmpersandRule(utf8)) out += run.text;
   return out;
 }

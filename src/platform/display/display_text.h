@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Helpers the box backends share to turn a box's bytes into what they show.
@@ -14,9 +15,13 @@ namespace platform {
 // read as Windows-1252.
 std::string DecodeToUtf8(const std::string& bytes);
 
+// True when the text is valid UTF-8 as a whole, so DecodeToUtf8 keeps it.
+bool IsValidUtf8(std::string_view bytes);
+
 // The text read as Windows-1252, as UTF-8; its five unassigned bytes become
-// the C1 controls of the same value.
-std::string DecodeWindows1252(const std::string& bytes);
+// the C1 controls of the same value. Each byte stands for itself, so a text
+// can be decoded a piece at a time.
+std::string DecodeWindows1252(std::string_view bytes);
 
 // A piece of box text after the "&" rule: a single "&" is hidden and
 // underlines the character after it; "&&" shows one "&".

@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/display/display_text.h"
@@ -10,17 +11,18 @@ namespace platform::gtk {
 
 namespace {
 
-std::string WithLineFeeds(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
+// In place: a long text is not held twice.
+std::string WithLineFeeds(std::string text) {
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\r') {
-      out.push_back(text[i]);
+      text[kept++] = text[i];
     } else if (i + 1 == text.size() || text[i + 1] != '\n') {
-      out.push_back('\n');
+      text[kept++] = '\n';
     }
   }
-  return out;
+  text.resize(kept);
+  return text;
 }
 
 // The text decoded, each line break one line feed.
@@ -28,11 +30,10 @@ std::string BoxLines(const std::string& bytes) {
   return WithLineFeeds(DecodeToUtf8(bytes));
 }
 
-std::string Escaped(const std::string& text) {
+void AppendEscaped(const std::string& text, std::string* markup) {
   gchar* escaped = g_markup_escape_text(text.data(), text.size());
-  std::string out(escaped);
+  markup->append(escaped);
   g_free(escaped);
-  return out;
 }
 
 bool StartsCharacter(char c) {
@@ -72,22 +73,24 @@ void CutLongParagraphs(std::vector<TextRun>* runs, std::size_t limit) {
 
 std::string BoxTextMarkup(const std::string& bytes, bool ampersand_rule,
                           std::size_t max_paragraph) {
-  const std::string text = BoxLines(bytes);
+  std::string text = BoxLines(bytes);
+  const std::size_t length = text.size();
   std::vector<TextRun> runs;
   if (ampersand_rule) {
     runs = ApplyAmpersandRule(text);
   } else {
-    runs.push_back({text, false});
+    runs.push_back({std::move(text), false});
   }
+  std::string().swap(text);
   if (max_paragraph > 0) CutLongParagraphs(&runs, max_paragraph);
   std::string markup;
-  markup.reserve(text.size());
-  for (const TextRun& run : runs) {
-    if (run.underlined) {
-      markup += "<u>" + Escaped(run.text) + "</u>";
-    } else {
-      markup += Escaped(run.text);
-    }
+  markup.reserve(length);
+  // Each run is let go once it is in the markup.
+  for (TextRun& run : runs) {
+    if (run.underlined) markup += "<u>";
+    AppendEscaped(run.text, &markup);
+    if (run.underlined) markup += "</u>";
+    std::string().swap(run.text);
   }
   return markup;
 }

@@ -48,7 +48,8 @@ class PosixProcess final : public Process {
     sha256_init(&context);
     trailer->clear();
     std::size_t taken = 0;
-    std::uint8_t buffer[4096];
+    // Large reads: a start pays for each call more than for its bytes.
+    std::uint8_t buffer[32 * 1024];
     ssize_t got;
     for (;;) {
       got = read(fd, buffer, sizeof buffer);

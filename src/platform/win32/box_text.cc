@@ -23,17 +23,21 @@ std::wstring Utf8ToWide(const std::string& utf8) {
 }  // namespace
 
 std::wstring ToBoxText(const std::string& bytes) {
-  const std::wstring wide = Utf8ToWide(DecodeToUtf8(bytes));
   // CR LF is the line end that every text control of the system breaks at.
-  std::wstring text;
-  text.reserve(wide.size() + wide.size() / 8);
-  for (std::size_t i = 0; i < wide.size(); ++i) {
-    text.push_back(wide[i]);
-    if (wide[i] == L'\r' && (i + 1 == wide.size() || wide[i + 1] != L'\n')) {
-      text.push_back(L'\n');
+  // Added to the UTF-8 text, where CR and LF are one byte each, so that the
+  // wide text is made once: a long reminder is not held twice as wide.
+  std::string text;
+  {
+    const std::string utf8 = DecodeToUtf8(bytes);
+    text.reserve(utf8.size() + utf8.size() / 8);
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+      text.push_back(utf8[i]);
+      if (utf8[i] == '\r' && (i + 1 == utf8.size() || utf8[i + 1] != '\n')) {
+        text.push_back('\n');
+      }
     }
   }
-  return text;
+  return Utf8ToWide(text);
 }
 
 ShownText ToShownText(const std::string& bytes) {

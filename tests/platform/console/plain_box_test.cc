@@ -26,6 +26,19 @@ TEST(PlainBoxTest, ControlCharactersInCaretFormOnlyOnATerminal) {
   EXPECT_EQ(platform::PlainBoxText("D", text, false), "[D]\n" + text + "\n");
 }
 
+// A long text is written a piece at a time: an "&", a C1 control or a
+// Windows-1252 byte where one piece of 64 KiB ends must come out as in a
+// short text.
+TEST(PlainBoxTest, LongTextsFollowTheRulesAcrossPieces) {
+  const std::string a(65535, 'a');
+  const std::string b(65532, 'b');
+  EXPECT_EQ(platform::PlainBoxText(
+                "D", a + "&&x\r" + b + "\xC2\x9B&\r" + a + "&", true),
+            "[D]\n" + a + "&x\n" + b + "M-^[\n" + a + "\n");
+  EXPECT_EQ(platform::PlainBoxText("D", a + "&\xE0" + b + "\x9B", false),
+            "[D]\n" + a + "\xC3\xA0" + b + "\xE2\x80\xBA\n");
+}
+
 TEST(PlainBoxTest, ABeepIsOneBelByte) {
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
