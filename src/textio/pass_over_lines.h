@@ -12,12 +12,15 @@
 
 // The block read last as PassOverLines looks at it: its bytes, its line
 // ends (textio/line_ends.h), the read position and the length. All empty
-// when the file is not open for reading.
+// when the file is not open for reading. `ahead`: how far after a byte of
+// this block the same byte of the next block lies, when it lies in memory
+// already (a mapped file); else 0.
 struct LinesInPlace {
   const char* bytes = nullptr;
   const std::uint64_t* line_ends = nullptr;
   std::size_t position = 0;
   std::size_t length = 0;
+  std::size_t ahead = 0;
 };
 
 LinesInPlace ViewLinesInPlace(TextFile& file);
@@ -48,6 +51,9 @@ void PassOverLines(TextFile& file, std::size_t min_length,
     while (marks == 0) marks = block.line_ends[++word];
     const std::size_t end =
         word * 64 + static_cast<std::size_t>(__builtin_ctzll(marks));
+    // The next block of a mapped file is brought from memory while the
+    // lines of this one are looked at, instead of when it is marked.
+    __builtin_prefetch(block.bytes + end + block.ahead);
     // A line end at the block's last byte may be a CR whose LF comes in the
     // next block; a line end of two bytes leaves its text one shorter.
     const bool stop =

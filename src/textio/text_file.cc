@@ -26,19 +26,33 @@ bool Reopen(TextFile& text_file, const std::string& name, OpenCall open) {
 TextFile::TextFile(platform::Files& files)
     : insides_(std::make_unique<Insides>(files)) {}
 
-TextFile::~TextFile() = default;
+namespace {
+
+void ReleaseView(TextFileInsides& file) {
+  if (file.view.bytes == nullptr) return;
+  file.files.Unmap(file.view);
+  file.view = {};
+}
+
+}  // namespace
+
+TextFile::~TextFile() { ReleaseView(*insides_); }
 
 TextFileState StateOf(const TextFile& file) { return file.insides().state; }
 
 void OpenForReading(TextFile& text_file, const std::string& name) {
   if (!Reopen(text_file, name, &platform::Files::OpenForReading)) return;
   TextFileInsides& file = text_file.insides();
-  if (!file.block) {
-    file.block.reset(
+  if (!file.buffer) {
+    file.buffer.reset(
         new char[TextFileInsides::kBlockCapacity + kLineEndOverread]);
     file.line_ends.reset(
         new std::uint64_t[LineEndWords(TextFileInsides::kBlockCapacity)]);
   }
+  file.view = file.files.MapForReading(
+      file.handle, 0, TextFileInsides::kViewLength, kTextMapMinSize);
+  file.view_start = 0;
+  file.view_offset = 0;
   file.utf16.reset();
   file.state = TextFileState::kReading;
   file.block_position = 0;
@@ -67,6 +81,7 @@ void CloseTextFile(TextFile& text_file) {
       }
       break;
     case TextFileState::kReading:
+      ReleaseView(file);
       break;
   }
   file.state = TextFileState::kClosed;

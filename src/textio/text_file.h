@@ -16,6 +16,10 @@
 
 // Files are read in blocks of this size.
 inline constexpr std::size_t kTextReadBlockSize = 64 * 1024;
+// A file of at least this size is mapped where the system can, and its
+// blocks are seen in place: no copy. Below it, setting up a mapping costs
+// about what the copies of the reads it saves do.
+inline constexpr std::size_t kTextMapMinSize = 4 * kTextReadBlockSize;
 
 enum class TextFileState { kClosed, kReading, kWriting };
 

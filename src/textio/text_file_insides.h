@@ -22,6 +22,10 @@ struct TextFile::Insides {
       Utf16ToUtf8::MaxOutput(kTextReadBlockSize) +
       Utf16ToUtf8::kMaxFinishOutput;
   static constexpr std::size_t kWriteBufferSize = 128;
+  // A mapped file is seen a stretch of 64 blocks at a time, in a view that
+  // holds the next block too: the bytes after the last one that the
+  // marking reads, and those read ahead.
+  static constexpr std::size_t kViewLength = 65 * kTextReadBlockSize;
 
   explicit Insides(platform::Files& raw_files) : files(raw_files) {}
 
@@ -31,13 +35,21 @@ struct TextFile::Insides {
   platform::FileHandle handle = 0;
 
   // Reading: the block read last, its line ends and the position in it.
-  // The block's buffers are kBlockCapacity long, and kLineEndOverread more.
-  std::unique_ptr<char[]> block;
+  // The block lies in `buffer`, or in the view of a mapped file; either way
+  // kLineEndOverread bytes after it can be read. The buffers are
+  // kBlockCapacity long, and kLineEndOverread more.
+  std::unique_ptr<char[]> buffer;
+  const char* block = nullptr;
   std::unique_ptr<std::uint64_t[]> line_ends;
   std::size_t block_position = 0;
   std::size_t block_length = 0;
   bool in_first_block = false;
   bool end_of_file_met = false;
+  // A mapped file: its view, where the view starts in the file, and where
+  // the next block starts in the view.
+  platform::FileView view;
+  std::uint64_t view_start = 0;
+  std::size_t view_offset = 0;
   // Reading UTF-16: the converter and the bytes read for it.
   std::optional<Utf16ToUtf8> utf16;
   std::unique_ptr<char[]> utf16_bytes;

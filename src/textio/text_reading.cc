@@ -13,15 +13,95 @@ constexpr char kCr = 13;
 constexpr char kLf = 10;
 constexpr std::size_t kMaxTokenLength = 32;
 
-// Makes the `length` bytes at the start of the block buffer the block to
-// read. The bytes the marking reads past them are set, so that what it
-// reads there is known.
-void TakeNewBlock(TextFileInsides& file, std::size_t length) {
-  std::memset(file.block.get() + length, 0, kLineEndOverread);
+// Makes the `length` bytes at `bytes`, in the buffer or the view, the
+// block to read. In the buffer, the bytes the marking reads past them are
+// set, so that what it reads there is known.
+void TakeNewBlock(TextFileInsides& file, const char* bytes,
+                  std::size_t length) {
+  if (bytes == file.buffer.get()) {
+    std::memset(file.buffer.get() + length, 0, kLineEndOverread);
+  }
+  file.block = bytes;
   file.block_position = 0;
   file.block_length = length;
-  MarkLineEnds(file.block.get(), length, file.line_ends.get());
+  MarkLineEnds(bytes, length, file.line_ends.get());
 }
+
+// The bytes a view must hold from a block's start, unless the file ends
+// sooner: the block, and those the marking reads after it.
+constexpr std::size_t kBlockInView = kTextReadBlockSize + kLineEndOverread;
+
+// Makes the view hold kBlockInView bytes from its read position, or all
+// that is left of the file, mapping the file's next stretch once the
+// view's is read. False when the file is read on instead.
+bool ViewHoldsBlock(TextFileInsides& file) {
+  if (file.view.size - file.view_offset >= kBlockInView ||
+      file.view.size < TextFileInsides::kViewLength) {
+    return true;
+  }
+  // Whole blocks were taken: the next stretch starts on a block.
+  const std::uint64_t next = file.view_start + file.view_offset;
+  file.files.Unmap(file.view);
+  file.view = file.files.MapForReading(file.handle, next,
+                                       TextFileInsides::kViewLength, 1);
+  file.view_start = next;
+  file.view_offset = 0;
+  return file.view.bytes != nullptr;
+}
+
+// Takes `got` bytes from the view's read position; a failure of the view
+// takes nothing, as a failed read.
+int TakeFromView(TextFileInsides& file, std::size_t got) {
+  file.view_offset += got;
+  const int error = file.files.ViewError(file.view);
+  if (error != 0) file.view_offset -= got;
+  return error;
+}
+
+// The file's next bytes, up to `size`, copied to `buffer` from the view or
+// read.
+int ReadBytes(TextFileInsides& file, char* buffer, std::size_t size,
+              std::size_t* got) {
+  if (file.view.bytes == nullptr || !ViewHoldsBlock(file)) {
+    return file.files.Read(file.handle, buffer, size, got);
+  }
+  *got = std::min(size, file.view.size - file.view_offset);
+  std::memcpy(buffer, file.view.bytes + file.view_offset, *got);
+  const int error = TakeFromView(file, *got);
+  if (error != 0) *got = 0;
+  return error;
+}
+
+// The next block, seen where it lies in the view when the view holds the
+// bytes that the marking reads after it; else copied to the buffer, or
+// read. The view is checked after the marking: a page that failed while it
+// was marked then counts too.
+int ReadPlainBlock(TextFileInsides& file, std::size_t* got) {
+  if (file.view.bytes == nullptr || !ViewHoldsBlock(file)) {
+    const int error = file.files.Read(file.handle, file.buffer.get(),
+                                      kTextReadBlockSize, got);
+    if (error == 0 && *got != 0) TakeNewBlock(file, file.buffer.get(), *got);
+    return error;
+  }
+  const std::size_t rest = file.view.size - file.view_offset;
+  const char* bytes = file.view.bytes + file.view_offset;
+  *got = rest;
+  if (rest >= kBlockInView) {
+    *got = kTextReadBlockSize;
+  } else if (rest != 0) {
+    std::memcpy(file.buffer.get(), bytes, rest);
+    bytes = file.buffer.get();
+  }
+  if (*got != 0) TakeNewBlock(file, bytes, *got);
+  const int error = TakeFromView(file, *got);
+  if (error != 0) {
+    *got = 0;
+    file.block_length = 0;
+  }
+  return error;
+}
+static_assert(TextFileInsides::kBlockCapacity >= kBlockInView,
+              "the last block of a view fits the buffer");
 
 // Reads UTF-16 bytes and turns them into the next block of UTF-8; `*got`
 // is 0 at the end of the file. Reads again while what was read gives no
@@ -29,15 +109,14 @@ void TakeNewBlock(TextFileInsides& file, std::size_t length) {
 int ReadUtf16Block(TextFileInsides& file, std::size_t* got) {
   for (;;) {
     std::size_t read = 0;
-    const int error = file.files.Read(file.handle, file.utf16_bytes.get(),
-                                      kTextReadBlockSize, &read);
+    const int error =
+        ReadBytes(file, file.utf16_bytes.get(), kTextReadBlockSize, &read);
     if (error != 0) return error;
-    if (read == 0) {
-      *got = file.utf16->Finish(file.block.get());
-      return 0;
-    }
-    *got = file.utf16->Convert(file.utf16_bytes.get(), read, file.block.get());
-    if (*got != 0) return 0;
+    *got = read == 0 ? file.utf16->Finish(file.buffer.get())
+                     : file.utf16->Convert(file.utf16_bytes.get(), read,
+                                           file.buffer.get());
+    if (*got != 0) TakeNewBlock(file, file.buffer.get(), *got);
+    if (read == 0 || *got != 0) return 0;
   }
 }
 
@@ -49,9 +128,9 @@ bool ReadNextBlock(TextFileInsides& file) {
   }
   if (file.end_of_file_met) return false;
   std::size_t got = 0;
-  const int error = file.utf16 ? ReadUtf16Block(file, &got)
-                               : file.files.Read(file.handle, file.block.get(),
-                                                 kTextReadBlockSize, &got);
+  const bool first = file.block_length == 0;
+  const int error =
+      file.utf16 ? ReadUtf16Block(file, &got) : ReadPlainBlock(file, &got);
   if (error != 0) {
     StoreIoError(error);
     return false;
@@ -60,14 +139,13 @@ bool ReadNextBlock(TextFileInsides& file) {
     file.end_of_file_met = true;
     return false;
   }
-  file.in_first_block = file.block_length == 0;
-  TakeNewBlock(file, got);
+  file.in_first_block = first;
   return true;
 }
 
 // The first line stop at or after the position, or the block's length.
 std::size_t NextStop(const TextFileInsides& file) {
-  return NextLineStop(file.block.get(), file.block_length, file.line_ends.get(),
+  return NextLineStop(file.block, file.block_length, file.line_ends.get(),
                       file.block_position);
 }
 
@@ -87,7 +165,7 @@ void AppendRestOfLine(TextFileInsides& file, std::string& line,
     const std::size_t stop = NextStop(file);
     const std::size_t take =
         std::min(stop - file.block_position, limit - line.size());
-    line.append(file.block.get() + file.block_position, take);
+    line.append(file.block + file.block_position, take);
     file.block_position += take;
     if (file.block_position != file.block_length) return;
   }
@@ -124,10 +202,12 @@ void StartReadingUtf16(TextFileInsides& file, Utf16ToUtf8::ByteOrder order) {
     file.utf16_bytes.reset(
         new char[TextFileInsides::kBlockCapacity + kLineEndOverread]);
   }
-  std::swap(file.block, file.utf16_bytes);
-  const std::size_t length = file.utf16->Convert(
-      file.utf16_bytes.get() + 2, file.block_length - 2, file.block.get());
-  TakeNewBlock(file, length);
+  // A block in the buffer moves to the UTF-16 bytes, where it is read once.
+  const char* const bytes = file.block;
+  if (bytes == file.buffer.get()) std::swap(file.buffer, file.utf16_bytes);
+  const std::size_t length =
+      file.utf16->Convert(bytes + 2, file.block_length - 2, file.buffer.get());
+  TakeNewBlock(file, file.buffer.get(), length);
 }
 
 }  // namespace
@@ -169,7 +249,7 @@ std::string_view ReadTextLine(TextFile& text_file, std::string& gathered,
   // takes the line end without reading another block over the line.
   if (file.block_length - stop >= 2) {
     file.block_position = stop;
-    return std::string_view(file.block.get() + start, stop - start);
+    return std::string_view(file.block + start, stop - start);
   }
   gathered.clear();
   AppendRestOfLine(file, gathered, limit);
@@ -205,7 +285,7 @@ void SkipByteOrderMark(TextFile& text_file) {
       file.block_position != 0) {
     return;
   }
-  if (file.block_length >= 3 && std::memcmp(file.block.get(), kBom, 3) == 0) {
+  if (file.block_length >= 3 && std::memcmp(file.block, kBom, 3) == 0) {
     file.block_position = 3;
   }
 }
@@ -214,7 +294,7 @@ void ReadByByteOrderMark(TextFile& text_file) {
   TextFileInsides& file = text_file.insides();
   if (PeekCharacter(file) != kEndMarker && file.in_first_block &&
       file.block_position == 0 && file.block_length >= 2) {
-    const char* const block = file.block.get();
+    const char* const block = file.block;
     if (block[0] == '\xFF' && block[1] == '\xFE') {
       StartReadingUtf16(file, Utf16ToUtf8::ByteOrder::kLittleEndian);
     } else if (block[0] == '\xFE' && block[1] == '\xFF') {
@@ -227,8 +307,10 @@ void ReadByByteOrderMark(TextFile& text_file) {
 LinesInPlace ViewLinesInPlace(TextFile& text_file) {
   const TextFileInsides& file = text_file.insides();
   if (file.state != TextFileState::kReading) return {};
-  return {file.block.get(), file.line_ends.get(), file.block_position,
-          file.block_length};
+  const bool in_view = file.view.bytes != nullptr && !file.utf16 &&
+                       file.block != file.buffer.get();
+  return {file.block, file.line_ends.get(), file.block_position,
+          file.block_length, in_view ? kTextReadBlockSize : 0};
 }
 
 void PassLinesTo(TextFile& text_file, std::size_t position) {

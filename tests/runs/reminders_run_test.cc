@@ -7,6 +7,7 @@
 #include "support/scripted_platform.h"
 #include "support/temp_directory.h"
 #include "textio/text_file.h"
+#include "textio/text_file_insides.h"
 
 namespace {
 
@@ -220,6 +221,33 @@ TEST_F(RemindersRunTest, MatchesTheStartDateEvenWhenTheDayChangesMeanwhile) {
   EXPECT_EQ(BoxTexts(run.events),
             (std::vector<std::string>{Alert("first", "17/05/2024 23:59:59"),
                                       Alert("second", "18/05/2024 00:05:00")}));
+}
+
+// A list long enough is read through views of the system a stretch at a
+// time, most lines passed over where they lie: due lines across the end of
+// a block, of a stretch, of the block after it, a due line longer than a
+// block across the next stretch's end, and a last line without line end.
+TEST_F(RemindersRunTest, ALongListShowsItsDueLinesWhereverTheyLie) {
+  const std::size_t stretch = TextFileInsides::kViewLength - kTextReadBlockSize;
+  const std::string long_text(100000, 'L');
+  const struct {
+    std::size_t near;
+    std::string text;
+  } due[] = {{kTextReadBlockSize, "across a block"},
+             {stretch, "across a stretch"},
+             {stretch + kTextReadBlockSize, "across the next block"},
+             {2 * stretch, long_text},
+             {2 * stretch + 200000, "last"}};
+  std::string list;
+  std::vector<std::string> expected;
+  for (const auto& line : due) {
+    while (list.size() < line.near - 20) list += "2023-05-17 last year\r\n";
+    list += "0000-05-17 " + line.text + (line.text == "last" ? "" : "\r\n");
+    expected.push_back(Alert(line.text, "17/05/2024 10:30:00"));
+  }
+  const RunResult run = Run(list);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(BoxTexts(run.events) == expected);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #ifndef DRAVONE_TESTS_SUPPORT_FAULTY_FILES_H_
 #define DRAVONE_TESTS_SUPPORT_FAULTY_FILES_H_
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,6 +57,17 @@ class FaultyFiles : public platform::Files {
   }
   int Read(platform::FileHandle file, char* buffer, std::size_t size,
            std::size_t* got) override;
+  // Views are the system's, neither failed nor logged: a list long enough
+  // to be mapped is read through them as in the program.
+  platform::FileView MapForReading(platform::FileHandle file,
+                                   std::uint64_t offset, std::size_t length,
+                                   std::size_t min_length) override {
+    return system_.MapForReading(file, offset, length, min_length);
+  }
+  int ViewError(const platform::FileView& view) override {
+    return system_.ViewError(view);
+  }
+  void Unmap(const platform::FileView& view) override { system_.Unmap(view); }
   int Write(platform::FileHandle file, const char* data,
             std::size_t size) override;
   int Close(platform::FileHandle file) override;

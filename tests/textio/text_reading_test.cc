@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "support/text_file_fixture.h"
 #include "textio/io_error.h"
 #include "textio/text_file.h"
+#include "textio/text_file_insides.h"
 
 namespace {
 
@@ -16,6 +19,32 @@ using testing_support::FileCall;
 using testing_support::WriteBytes;
 
 using Lines = std::vector<std::string>;
+
+// Every line up to the end of the file, as the reminder list reads them:
+// each line is still looked at after its line end has been skipped.
+Lines AllLines(TextFile& file) {
+  Lines lines;
+  std::string gathered;
+  while (!AtEndOfFile(file)) {
+    const std::string_view line = ReadTextLine(file, gathered);
+    SkipLineEnd(file);
+    lines.emplace_back(line);
+  }
+  return lines;
+}
+
+// The system's files, none of them mapped: every file is read.
+class FilesReadOnly : public testing_support::FaultyFiles {
+ public:
+  platform::FileView MapForReading(platform::FileHandle, std::uint64_t,
+                                   std::size_t, std::size_t) override {
+    return {};
+  }
+};
+
+// What a view holds past its 64 blocks: the next stretch starts there.
+constexpr std::size_t kStretch =
+    TextFileInsides::kViewLength - kTextReadBlockSize;
 
 class TextReadingTest : public testing_support::TextFileFixture {
  protected:
@@ -25,18 +54,9 @@ class TextReadingTest : public testing_support::TextFileFixture {
     ASSERT_EQ(TakeIoError(), 0);
   }
 
-  // Every line up to the end of the file, as the reminder list reads them:
-  // each line is still looked at after its line end has been skipped.
-  std::vector<std::string> ReadAllLines() {
-    std::vector<std::string> lines;
-    std::string gathered;
-    while (!AtEndOfFile(file_)) {
-      const std::string_view line = ReadTextLine(file_, gathered);
-      SkipLineEnd(file_);
-      lines.emplace_back(line);
-    }
-    return lines;
-  }
+  Lines ReadAllLines() { return AllLines(file_); }
+
+  bool Mapped() { return file_.insides().view.bytes != nullptr; }
 };
 
 TEST_F(TextReadingTest, CutsLinesAtEveryKindOfLineEnd) {
@@ -227,6 +247,63 @@ TEST_F(TextReadingTest, AFailedReadStoresItsNumberAndALaterReadTriesAgain) {
   EXPECT_TRUE(AtEndOfFile(file_));
   EXPECT_EQ(TakeIoError(), 1117);
   EXPECT_EQ(ReadAllLines(), (Lines{"a", "b"}));
+}
+
+// A file long enough is seen through views of the system, a stretch at a
+// time, and must read as the same lines: a CR LF split at the end of a
+// stretch, a line across the next, the last line without a line end, in
+// UTF-8 and in UTF-16.
+TEST_F(TextReadingTest, AMappedFileReadsAsTheSameLinesAsAReadOne) {
+  const char* const line_ends[] = {"\r\n", "\r", "\n"};
+  std::string text;
+  for (std::size_t i = 0; text.size() < kStretch - 200; ++i) {
+    text +=
+        std::string(i % 97, static_cast<char>('a' + i % 26)) + line_ends[i % 3];
+  }
+  text += std::string(kStretch - 1 - text.size(), 'c') + "\r\n";
+  text += std::string(kStretch - 3000, 'd') + "\n";
+  text += std::string(5000, 'e') + "\r\nlast";
+  ASSERT_GT(text.size(), 2 * kStretch);
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : text) utf16 += std::string{c, '\0'};
+
+  WriteBytes("data.txt", text);
+  FilesReadOnly read_only;
+  TextFile read_file(read_only);
+  OpenForReading(read_file, "data.txt");
+  const Lines expected = AllLines(read_file);
+  CloseTextFile(read_file);
+
+  for (const std::string& bytes : {text, utf16}) {
+    Open(bytes);
+    ASSERT_TRUE(Mapped());
+    ReadByByteOrderMark(file_);
+    EXPECT_TRUE(ReadAllLines() == expected) << bytes.size() << " bytes";
+    EXPECT_EQ(TakeIoError(), 0);
+    CloseTextFile(file_);
+  }
+}
+
+// Another program cuts the file short while it is mapped: the reading ends
+// with the error of a failed read, and the next file is mapped and read as
+// before.
+TEST_F(TextReadingTest, AMappedFileCutShortEndsWithAReadError) {
+  const std::string line = "2020-01-01 a line of the list\r\n";
+  std::string bytes;
+  while (bytes.size() < kStretch + kTextReadBlockSize) bytes += line;
+  Open(bytes);
+  ASSERT_TRUE(Mapped());
+  EXPECT_EQ(ReadLine(), "2020-01-01 a line of the list");
+  std::filesystem::resize_file("data.txt", 100);
+  const Lines rest = ReadAllLines();
+  EXPECT_LT(rest.size(), bytes.size() / line.size());
+  EXPECT_EQ(TakeIoError(), 1117);
+  CloseTextFile(file_);
+
+  Open(bytes);
+  ASSERT_TRUE(Mapped());
+  EXPECT_EQ(ReadAllLines().size(), bytes.size() / line.size());
+  EXPECT_EQ(TakeIoError(), 0);
 }
 
 }  // namespace
