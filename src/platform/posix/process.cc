@@ -2,7 +2,6 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <nettle/sha2.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/posix/own_executable_path.h"
+#include "platform/posix/sha256.h"
 
 namespace platform {
 
@@ -44,8 +44,7 @@ class PosixProcess final : public Process {
     }
     const std::size_t hashed =
         static_cast<std::size_t>(status.st_size) - trailer_size;
-    struct sha256_ctx context;
-    sha256_init(&context);
+    Sha256 hash;
     trailer->clear();
     std::size_t taken = 0;
     // Large reads: a start pays for each call more than for its bytes.
@@ -58,14 +57,14 @@ class PosixProcess final : public Process {
       const auto count = static_cast<std::size_t>(got);
       const std::size_t to_hash =
           taken < hashed ? std::min(count, hashed - taken) : 0;
-      sha256_update(&context, to_hash, buffer);
+      hash.Add(buffer, to_hash);
       trailer->append(reinterpret_cast<const char*>(buffer) + to_hash,
                       count - to_hash);
       taken += count;
     }
     close(fd);
     if (got < 0 || taken != hashed + trailer_size) return false;
-    sha256_digest(&context, SHA256_DIGEST_SIZE, digest->data());
+    *digest = hash.Finish();
     return true;
   }
 
