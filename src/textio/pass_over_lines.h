@@ -44,13 +44,16 @@ void PassOverLines(TextFile& file, std::size_t min_length,
   // The marks from the position on: one a line, on the last byte of its
   // line end; the next line starts right after it. The block's end is
   // marked.
-  std::size_t word = position / 64;
-  std::uint64_t marks =
-      block.line_ends[word] & (~std::uint64_t{0} << (position % 64));
+  const std::uint64_t* word = block.line_ends + position / 64;
+  std::size_t word_start = position / 64 * 64;
+  std::uint64_t marks = *word & (~std::uint64_t{0} << (position % 64));
   for (;;) {
-    while (marks == 0) marks = block.line_ends[++word];
+    while (marks == 0) {
+      marks = *++word;
+      word_start += 64;
+    }
     const std::size_t end =
-        word * 64 + static_cast<std::size_t>(__builtin_ctzll(marks));
+        word_start + static_cast<unsigned>(__builtin_ctzll(marks));
     // The next block of a mapped file is brought from memory while the
     // lines of this one are looked at, instead of when it is marked.
     __builtin_prefetch(block.bytes + end + block.ahead);
