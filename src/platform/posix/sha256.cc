@@ -5,7 +5,15 @@
 
 #if defined(__x86_64__)
 #include <immintrin.h>
+// The C library's header is C: its inline functions return _Bool, which
+// clang's C++ does not know.
+#if defined(__clang__)
+#define _Bool bool
+#endif
 #include <sys/platform/x86.h>
+#if defined(__clang__)
+#undef _Bool
+#endif
 #endif
 
 namespace platform {
