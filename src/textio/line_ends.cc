@@ -89,6 +89,25 @@ __attribute__((target("avx2"))) void MarkWithAvx2(const char* block,
   MarkEnd(block, length, words);
 }
 
+// A word of marks from one compare of each kind, straight into a mask.
+__attribute__((target("avx512bw"))) void MarkWithAvx512(const char* block,
+                                                        std::size_t length,
+                                                        std::uint64_t* words) {
+  const __m512i lf = _mm512_set1_epi8('\n');
+  const __m512i cr = _mm512_set1_epi8('\r');
+  const __m512i end_marker = _mm512_set1_epi8(26);
+  for (std::size_t word = 0; word < LineEndWords(length); ++word) {
+    const char* p = block + 64 * word;
+    const __m512i bytes = _mm512_loadu_si512(p);
+    const __m512i next = _mm512_loadu_si512(p + 1);
+    words[word] =
+        _mm512_cmpeq_epi8_mask(bytes, lf) |
+        _mm512_cmpeq_epi8_mask(bytes, end_marker) |
+        (_mm512_cmpeq_epi8_mask(bytes, cr) & ~_mm512_cmpeq_epi8_mask(next, lf));
+  }
+  MarkEnd(block, length, words);
+}
+
 namespace {
 
 struct CpuidResult {
@@ -105,19 +124,29 @@ CpuidResult Cpuid(unsigned leaf, unsigned subleaf) {
 
 }  // namespace
 
-bool ProcessorHasAvx2() {
-  constexpr unsigned kOsxsave = 1u << 27, kAvx = 1u << 28, kAvx2 = 1u << 5;
-  if (Cpuid(0, 0).eax < 7) return false;
+VectorWidth ProcessorVectorWidth() {
+  constexpr unsigned kOsxsave = 1u << 27, kAvx = 1u << 28, kAvx2 = 1u << 5,
+                     kAvx512f = 1u << 16, kAvx512bw = 1u << 30;
+  if (Cpuid(0, 0).eax < 7) return VectorWidth::k128;
   const unsigned features = Cpuid(1, 0).ecx;
-  if ((features & kOsxsave) == 0 || (features & kAvx) == 0) return false;
-  // The system saves the YMM registers: bits 1 and 2 of XCR0.
+  if ((features & kOsxsave) == 0 || (features & kAvx) == 0) {
+    return VectorWidth::k128;
+  }
+  // The system saves the YMM registers: bits 1 and 2 of XCR0; the mask
+  // and ZMM registers too: bits 5 to 7.
   unsigned xcr0_low, xcr0_high;
   __asm__("xgetbv" : "=a"(xcr0_low), "=d"(xcr0_high) : "c"(0));
-  if ((xcr0_low & 6) != 6) return false;
-  return (Cpuid(7, 0).ebx & kAvx2) != 0;
+  if ((xcr0_low & 6) != 6) return VectorWidth::k128;
+  const unsigned extended = Cpuid(7, 0).ebx;
+  if ((extended & kAvx2) == 0) return VectorWidth::k128;
+  if ((xcr0_low & 0xE0) == 0xE0 && (extended & kAvx512f) != 0 &&
+      (extended & kAvx512bw) != 0) {
+    return VectorWidth::k512;
+  }
+  return VectorWidth::k256;
 }
 #else
-bool ProcessorHasAvx2() { return false; }
+VectorWidth ProcessorVectorWidth() { return VectorWidth::k128; }
 #endif
 
 }  // namespace line_ends_internal
@@ -141,15 +170,18 @@ void ChooseAndMark(const char* block, std::size_t length,
     line_ends_internal::MarkWithBaseline(block, length, words);
     return;
   }
+  switch (line_ends_internal::ProcessorVectorWidth()) {
 #if defined(__x86_64__)
-  if (line_ends_internal::ProcessorHasAvx2()) {
-    chosen_mark = line_ends_internal::MarkWithAvx2;
-  } else {
-    chosen_mark = line_ends_internal::MarkWithBaseline;
-  }
-#else
-  chosen_mark = line_ends_internal::MarkWithBaseline;
+    case line_ends_internal::VectorWidth::k512:
+      chosen_mark = line_ends_internal::MarkWithAvx512;
+      break;
+    case line_ends_internal::VectorWidth::k256:
+      chosen_mark = line_ends_internal::MarkWithAvx2;
+      break;
 #endif
+    default:
+      chosen_mark = line_ends_internal::MarkWithBaseline;
+  }
   chosen_mark(block, length, words);
 }
 

@@ -8,15 +8,20 @@
 // running them chooses.
 namespace line_ends_internal {
 
-// True when the processor has AVX2 and the system saves its registers.
-bool ProcessorHasAvx2();
+// The widest vectors of the processor that the system saves: AVX-512 with
+// its byte instructions, AVX2, or SSE2 (byte by byte off x86-64).
+enum class VectorWidth { k128, k256, k512 };
+VectorWidth ProcessorVectorWidth();
 
 // 16 bytes at a time: SSE2 on x86-64, byte by byte elsewhere.
 void MarkWithBaseline(const char* block, std::size_t length,
                       std::uint64_t* words);
 #if defined(__x86_64__)
-// 32 bytes at a time; only where ProcessorHasAvx2().
+// 32 bytes at a time; only where ProcessorVectorWidth() is k256 or more.
 void MarkWithAvx2(const char* block, std::size_t length, std::uint64_t* words);
+// 64 bytes at a time; only where it is k512.
+void MarkWithAvx512(const char* block, std::size_t length,
+                    std::uint64_t* words);
 #endif
 
 }  // namespace line_ends_internal

@@ -20,8 +20,13 @@ std::vector<std::pair<const char*, MarkFunction>> Markers() {
       {"baseline", line_ends_internal::MarkWithBaseline},
       {"chosen", MarkLineEnds}};
 #if defined(__x86_64__)
-  if (line_ends_internal::ProcessorHasAvx2()) {
+  const line_ends_internal::VectorWidth width =
+      line_ends_internal::ProcessorVectorWidth();
+  if (width >= line_ends_internal::VectorWidth::k256) {
     markers.push_back({"AVX2", line_ends_internal::MarkWithAvx2});
+  }
+  if (width == line_ends_internal::VectorWidth::k512) {
+    markers.push_back({"AVX-512", line_ends_internal::MarkWithAvx512});
   }
 #endif
   return markers;
