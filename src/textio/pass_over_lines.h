@@ -51,12 +51,13 @@ void PassOverLines(TextFile& file, std::size_t min_length,
     while (marks == 0) {
       marks = *++word;
       word_start += 64;
+      // The next block of a mapped file is brought from memory while the
+      // lines of this one are looked at, instead of when it is marked: a
+      // word of marks is a cache line of bytes.
+      __builtin_prefetch(block.bytes + word_start + block.ahead);
     }
     const std::size_t end =
         word_start + static_cast<unsigned>(__builtin_ctzll(marks));
-    // The next block of a mapped file is brought from memory while the
-    // lines of this one are looked at, instead of when it is marked.
-    __builtin_prefetch(block.bytes + end + block.ahead);
     // A line end at the block's last byte may be a CR whose LF comes in the
     // next block; a line end of two bytes leaves its text one shorter.
     const bool stop =
