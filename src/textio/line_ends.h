@@ -22,8 +22,10 @@ constexpr std::size_t kLineEndOverread = 65;
 
 // Marks the line ends of the block, and its end as one, so that every
 // search ends. A CR at the block's end is marked: whether an LF follows is
-// not known yet. Uses the widest vectors the processor has.
-void MarkLineEnds(const char* block, std::size_t length, std::uint64_t* words);
+// not known yet. Uses the widest vectors the processor has. Gives where
+// the block's first byte 26 is, or its length when it holds none.
+std::size_t MarkLineEnds(const char* block, std::size_t length,
+                         std::uint64_t* words);
 
 // The first mark at or after `from`; `from` at most the block's length.
 inline std::size_t NextLineEnd(const std::uint64_t* words, std::size_t from) {

@@ -14,14 +14,15 @@ enum class VectorWidth { k128, k256, k512 };
 VectorWidth ProcessorVectorWidth();
 
 // 16 bytes at a time: SSE2 on x86-64, byte by byte elsewhere.
-void MarkWithBaseline(const char* block, std::size_t length,
-                      std::uint64_t* words);
+std::size_t MarkWithBaseline(const char* block, std::size_t length,
+                             std::uint64_t* words);
 #if defined(__x86_64__)
 // 32 bytes at a time; only where ProcessorVectorWidth() is k256 or more.
-void MarkWithAvx2(const char* block, std::size_t length, std::uint64_t* words);
+std::size_t MarkWithAvx2(const char* block, std::size_t length,
+                         std::uint64_t* words);
 // 64 bytes at a time; only where it is k512.
-void MarkWithAvx512(const char* block, std::size_t length,
-                    std::uint64_t* words);
+std::size_t MarkWithAvx512(const char* block, std::size_t length,
+                           std::uint64_t* words);
 #endif
 
 }  // namespace line_ends_internal

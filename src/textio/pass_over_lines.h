@@ -11,15 +11,16 @@
 // block read last, without a call for each line.
 
 // The block read last as PassOverLines looks at it: its bytes, its line
-// ends (textio/line_ends.h), the read position and the length. All empty
-// when the file is not open for reading. `ahead`: how far after a byte of
-// this block the same byte of the next block lies, when it lies in memory
+// ends (textio/line_ends.h) and the read position. `last`: the block's
+// last byte, or its first byte 26 when that comes before. All 0 when the
+// file is not open for reading. `ahead`: how far after a byte of this
+// block the same byte of the next block lies, when it lies in memory
 // already (a mapped file); else 0.
 struct LinesInPlace {
   const char* bytes = nullptr;
   const std::uint64_t* line_ends = nullptr;
   std::size_t position = 0;
-  std::size_t length = 0;
+  std::size_t last = 0;
   std::size_t ahead = 0;
 };
 
@@ -31,8 +32,8 @@ void PassLinesTo(TextFile& file, std::size_t position);
 // Passes over the lines that lie whole in the block read last, each with
 // its line end as ReadTextLine and SkipLineEnd take them, while
 // `of_no_interest(head)` is true of them; stops, leaving it unread, at the
-// first line that is shorter than `min_length`, ends at or next to the
-// block's end, ends the file, or is of interest. `head` is the line's first
+// first line that is shorter than `min_length`, whose line end reaches the
+// block's `last` byte, or that is of interest. `head` is the line's first
 // byte; 16 bytes can be read from it, those past the line meaning nothing.
 // No file call, no error: only lines already read are looked at.
 template <typename Filter>
@@ -40,7 +41,7 @@ void PassOverLines(TextFile& file, std::size_t min_length,
                    Filter of_no_interest) {
   const LinesInPlace block = ViewLinesInPlace(file);
   std::size_t position = block.position;
-  if (position >= block.length) return;
+  if (position >= block.last) return;
   // The marks from the position on: one a line, on the last byte of its
   // line end; the next line starts right after it. The block's end is
   // marked.
@@ -59,10 +60,10 @@ void PassOverLines(TextFile& file, std::size_t min_length,
     const std::size_t end =
         word_start + static_cast<unsigned>(__builtin_ctzll(marks));
     // A line end at the block's last byte may be a CR whose LF comes in the
-    // next block; a line end of two bytes leaves its text one shorter.
-    const bool stop =
-        (end + 1 >= block.length) | (end - position <= min_length) |
-        (block.bytes[end] == 26) | !of_no_interest(block.bytes + position);
+    // next block; a byte 26 ends the reading; a line end of two bytes
+    // leaves its text one shorter.
+    const bool stop = (end >= block.last) | (end - position <= min_length) |
+                      !of_no_interest(block.bytes + position);
     if (stop) break;
     position = end + 1;
     marks &= marks - 1;

@@ -43,6 +43,8 @@ struct TextFile::Insides {
   std::unique_ptr<std::uint64_t[]> line_ends;
   std::size_t block_position = 0;
   std::size_t block_length = 0;
+  // The block's last byte, or its first byte 26 when that comes before.
+  std::size_t block_last = 0;
   bool in_first_block = false;
   bool end_of_file_met = false;
   // A mapped file: its view, where the view starts in the file, and where

@@ -24,7 +24,9 @@ void TakeNewBlock(TextFileInsides& file, const char* bytes,
   file.block = bytes;
   file.block_position = 0;
   file.block_length = length;
-  MarkLineEnds(bytes, length, file.line_ends.get());
+  const std::size_t end_marker =
+      MarkLineEnds(bytes, length, file.line_ends.get());
+  file.block_last = length == 0 ? 0 : std::min(end_marker, length - 1);
 }
 
 // The bytes a view must hold from a block's start, unless the file ends
@@ -310,7 +312,7 @@ LinesInPlace ViewLinesInPlace(TextFile& text_file) {
   const bool in_view = file.view.bytes != nullptr && !file.utf16 &&
                        file.block != file.buffer.get();
   return {file.block, file.line_ends.get(), file.block_position,
-          file.block_length, in_view ? kTextReadBlockSize : 0};
+          file.block_last, in_view ? kTextReadBlockSize : 0};
 }
 
 void PassLinesTo(TextFile& text_file, std::size_t position) {

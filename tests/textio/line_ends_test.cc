@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 
 namespace {
 
-using MarkFunction = void (*)(const char*, std::size_t, std::uint64_t*);
+using MarkFunction = std::size_t (*)(const char*, std::size_t, std::uint64_t*);
 
 bool IsStop(char c) { return c == '\r' || c == '\n' || c == '\x1A'; }
 
@@ -46,13 +47,16 @@ bool EndsALineEnd(const std::string& block, std::size_t at) {
 }
 
 // Marks `block` as a reader would, its buffer's over-read part full of LFs
-// that must neither be marked nor pair with a CR at the end, then checks
-// the searches from every offset.
+// and 26s that must neither be marked nor pair with a CR at the end nor be
+// found as the first 26, then checks the searches from every offset.
 void ExpectEveryStopFound(MarkFunction mark, const char* how,
                           const std::string& block) {
-  std::string buffer = block + std::string(kLineEndOverread, '\n');
+  const std::string buffer =
+      block + "\n\x1A" + std::string(kLineEndOverread, '\n');
   std::vector<std::uint64_t> words(LineEndWords(block.size()));
-  mark(buffer.data(), block.size(), words.data());
+  ASSERT_EQ(mark(buffer.data(), block.size(), words.data()),
+            std::min(block.find('\x1A'), block.size()))
+      << how << ", " << block.size() << " bytes";
   std::size_t stop = block.size();
   std::size_t end = block.size();
   for (std::size_t from = block.size() + 1; from-- > 0;) {
