@@ -98,10 +98,9 @@ class DayPattern {
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(head));
     const __m128i day =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes_));
-    // A digit's value is 0 to 9; every other byte's is above 9 unsigned.
-    const __m128i value = _mm_sub_epi8(line, _mm_set1_epi8('0'));
-    const __m128i digits =
-        _mm_cmpeq_epi8(_mm_min_epu8(value, _mm_set1_epi8(9)), value);
+    // Moved by 0x50, a digit lands on -128 to -119, below every other byte.
+    const __m128i moved = _mm_add_epi8(line, _mm_set1_epi8(0x50));
+    const __m128i digits = _mm_cmplt_epi8(moved, _mm_set1_epi8(-118));
     return {static_cast<unsigned>(_mm_movemask_epi8(digits)),
             static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(line, day))),
             static_cast<unsigned>(

@@ -58,7 +58,7 @@ void PassOverLines(TextFile& file, std::size_t min_length,
       __builtin_prefetch(block.bytes + word_start + block.ahead);
     }
     const std::size_t end =
-        word_start + static_cast<unsigned>(__builtin_ctzll(marks));
+        word_start + static_cast<std::size_t>(__builtin_ctzll(marks));
     // A line end at the block's last byte may be a CR whose LF comes in the
     // next block; a byte 26 ends the reading; a line end of two bytes
     // leaves its text one shorter.
