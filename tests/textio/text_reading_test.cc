@@ -33,19 +33,6 @@ Lines AllLines(TextFile& file) {
   return lines;
 }
 
-// The system's files, none of them mapped: every file is read.
-class FilesReadOnly : public testing_support::FaultyFiles {
- public:
-  platform::FileView MapForReading(platform::FileHandle, std::uint64_t,
-                                   std::size_t, std::size_t) override {
-    return {};
-  }
-};
-
-// What a view holds past its 64 blocks: the next stretch starts there.
-constexpr std::size_t kStretch =
-    TextFileInsides::kViewLength - kTextReadBlockSize;
-
 class TextReadingTest : public testing_support::TextFileFixture {
  protected:
   void Open(const std::string& bytes) {
@@ -249,6 +236,22 @@ TEST_F(TextReadingTest, AFailedReadStoresItsNumberAndALaterReadTriesAgain) {
   EXPECT_EQ(ReadAllLines(), (Lines{"a", "b"}));
 }
 
+// Windows reads every file: the views are the POSIX system's.
+#if !defined(_WIN32)
+
+// The system's files, none of them mapped: every file is read.
+class FilesReadOnly : public testing_support::FaultyFiles {
+ public:
+  platform::FileView MapForReading(platform::FileHandle, std::uint64_t,
+                                   std::size_t, std::size_t) override {
+    return {};
+  }
+};
+
+// What a view holds past its 64 blocks: the next stretch starts there.
+constexpr std::size_t kStretch =
+    TextFileInsides::kViewLength - kTextReadBlockSize;
+
 // A file long enough is seen through views of the system, a stretch at a
 // time, and must read as the same lines: a CR LF split at the end of a
 // stretch, a line across the next, the last line without a line end, in
@@ -305,5 +308,6 @@ TEST_F(TextReadingTest, AMappedFileCutShortEndsWithAReadError) {
   EXPECT_EQ(ReadAllLines().size(), bytes.size() / line.size());
   EXPECT_EQ(TakeIoError(), 0);
 }
+#endif
 
 }  // namespace
