@@ -1,7 +1,7 @@
 #!/bin/bash
 # The code reads top-down: each folder of src/ includes only its own headers
 # and those of the layers below it, and the logic includes no system header,
-# only the platform's role interfaces.
+# only the platform's role interfaces; nor does the code the systems share.
 # Usage: include_layers_test.sh SRC_DIR
 set -u
 cd "$1" || exit 1
@@ -11,14 +11,16 @@ failures=0
 allowed_for() {
   case $1 in
     app) allowed="lastrun reminders run textio platform" ;;
-    check) allowed="lastrun reminders textio platform/display platform" ;;
+    check) allowed="lastrun reminders textio platform/portable platform" ;;
     lastrun | reminders) allowed="run textio platform" ;;
     run) allowed="textio platform" ;;
     textio) allowed="platform" ;;
-    platform/display) allowed="platform" ;;
-    platform/console | platform/gtk) allowed="platform/display platform" ;;
-    platform/posix) allowed="platform/console platform/gtk platform" ;;
-    platform/win32) allowed="platform/display platform" ;;
+    platform/portable) allowed="platform" ;;
+    platform/posix/console | platform/posix/gtk)
+      allowed="platform/portable platform" ;;
+    platform/posix)
+      allowed="platform/posix/console platform/posix/gtk platform/portable platform" ;;
+    platform/win32) allowed="platform/portable platform" ;;
     *) allowed="" ;;
   esac
 }
@@ -47,9 +49,10 @@ while IFS= read -r hit; do
       esac
       ;;
     '#include <'*)
-      # The logic takes the C++ library and the processor's vector
-      # intrinsics only.
-      case $folder in app | check | lastrun | reminders | run | textio) ;;
+      # The logic, and the code the systems share, take the C++ library
+      # and the processor's vector intrinsics only.
+      case $folder in
+        app | check | lastrun | reminders | run | textio | platform/portable) ;;
         *) continue ;;
       esac
       case $header in

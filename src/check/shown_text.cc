@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/display/display_text.h"
+#include "platform/portable/display_text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/display_text.h"
+#include "platform/portable/display_text.h"
 #include "support/clock_readings.h"
 #include "support/event_summary.h"
 #include "support/scripted_platform.h"
