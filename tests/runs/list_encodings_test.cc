@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/portable/display_text.h"
+#include "platform/portable/utf8.h"
 #include "support/clock_readings.h"
 #include "support/event_summary.h"
 #include "support/scripted_platform.h"
@@ -24,16 +26,10 @@ std::string Utf16(const std::string& utf8, bool big_endian) {
     out += big_endian ? low : high;
   };
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    unsigned code = length == 1   ? lead
-                    : length == 2 ? lead & 0x1Fu
-                    : length == 3 ? lead & 0x0Fu
-                                  : lead & 0x07u;
-    for (int k = 1; k < length; ++k) {
-      code = code << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-    }
-    i += static_cast<std::size_t>(length);
+    const platform::Utf8Character character =
+        platform::Utf8CharacterAt(utf8, i);
+    const std::uint32_t code = character.code;
+    i += character.length;
     if (code >= 0x10000) {
       put(0xD800 + ((code - 0x10000) >> 10));
       put(0xDC00 + ((code - 0x10000) & 0x3FF));

@@ -1,8 +1,6 @@
 #ifndef DRAVONE_PLATFORM_PORTABLE_DISPLAY_TEXT_H_
 #define DRAVONE_PLATFORM_PORTABLE_DISPLAY_TEXT_H_
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +10,8 @@
 namespace platform {
 
 // The text as UTF-8: unchanged when it is valid UTF-8 as a whole, else
-// read as Windows-1252.
+// read as Windows-1252 (IsValidUtf8 tells which).
 std::string DecodeToUtf8(const std::string& bytes);
-
-// True when the text is valid UTF-8 as a whole, so DecodeToUtf8 keeps it.
-bool IsValidUtf8(std::string_view bytes);
 
 // The text read as Windows-1252, as UTF-8; its five unassigned bytes become
 // the C1 controls of the same value. Each byte stands for itself, so a text
@@ -36,17 +31,6 @@ std::vector<TextRun> ApplyAmpersandRule(const std::string& utf8);
 
 // The text with the "&" rule applied and no underlines.
 std::string StripAmpersands(const std::string& utf8);
-
-// One character of UTF-8 text: its code point and its length in bytes. A
-// byte that starts no valid sequence is a character of its own, its code
-// point the byte's value.
-struct Utf8Character {
-  std::uint32_t code = 0;
-  std::size_t length = 1;
-};
-
-// The character that starts at byte `i` of `utf8`.
-Utf8Character Utf8CharacterAt(const std::string& utf8, std::size_t i);
 
 }  // namespace platform
 

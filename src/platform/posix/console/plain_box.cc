@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/portable/display_text.h"
+#include "platform/portable/utf8.h"
 #include "platform/posix/console/caret_form.h"
 
 namespace platform {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/portable/display_text.h"
+#include "platform/portable/utf8.h"
 #include "platform/posix/console/caret_form.h"
 #include "platform/posix/console/character_width.h"
 

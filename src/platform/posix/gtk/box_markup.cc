@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/portable/display_text.h"
+#include "platform/portable/utf8.h"
 
 namespace platform::gtk {
 
@@ -36,10 +37,6 @@ void AppendEscaped(const std::string& text, std::string* markup) {
   g_free(escaped);
 }
 
-bool StartsCharacter(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
-
 // Cuts the paragraphs of the plain runs: a blank becomes a line feed once
 // the paragraph holds `limit` bytes, and a word still going on at twice that
 // is cut before a character. Underlined characters are never cut.
@@ -58,7 +55,8 @@ void CutLongParagraphs(std::vector<TextRun>* runs, std::size_t limit) {
         length = 0;
         continue;
       }
-      if (length >= 2 * limit && StartsCharacter(c)) {
+      if (length >= 2 * limit &&
+          !IsUtf8Continuation(static_cast<unsigned char>(c))) {
         cut.push_back('\n');
         length = 0;
       }
