@@ -70,7 +70,7 @@ void TextScan::AddByte(unsigned char byte) {
   StartSequence(byte);
 }
 
-// The boxes' decoding reads each sequence by the same rule.
+// By the boxes' rule (Utf8LeadOf), read a byte at a time.
 void TextScan::StartSequence(unsigned char byte) {
   const platform::Utf8Lead lead = platform::Utf8LeadOf(byte);
   if (lead.length == 1) return;
