@@ -181,7 +181,7 @@ shows_reminder() {
 # holds TEXT, and is closed.
 list_in_notepad() {
   # Notepad's caption: "dravone.txt - " and its name in the system's language.
-  # A Notepad has been seen to take over a minute on a loaded machine.
+  # One did not come up within a minute on a loaded machine.
   echo "Notepad, opened from $1" >&2
   box_wait=180 read_window 'dravone.txt - *'
   grep -qF "$2" box_text.txt ||
