@@ -8,6 +8,7 @@
 #include "platform/portable/utf8.h"
 #include "support/clock_readings.h"
 #include "support/event_summary.h"
+#include "support/expected_texts.h"
 #include "support/scripted_platform.h"
 #include "support/temp_directory.h"
 
@@ -114,10 +115,7 @@ TEST_F(ListEncodingsTest, ReadsUtf16AsWindowsToolsSaveIt) {
   for (const Case& c : cases) {
     std::vector<std::string> expected;
     for (const std::string& text : c.texts) {
-      expected.push_back(
-          " *** Software Quarnel ***\r Tem a seguinte "
-          "mensagem:\r\r" +
-          text + "\r\r       Avisado em: \r17/05/2024 10:30:00\r");
+      expected.push_back(AlertText(text, "17/05/2024 10:30:00"));
     }
     EXPECT_EQ(ShownAlerts(c.list), expected) << c.what;
   }
