@@ -6,7 +6,11 @@
 # header, only the platform's role interfaces; nor does platform/portable.
 # Usage: include_layers_test.sh SRC_DIR LAYER_GRAPH
 set -u
-graph=$(realpath "$2") && [ -s "$graph" ] || { echo "no layer graph $2"; exit 1; }
+graph=$(realpath "$2")
+if [ ! -s "$graph" ]; then
+  echo "no layer graph $2"
+  exit 1
+fi
 cd "$1" || exit 1
 failures=0
 
@@ -29,13 +33,16 @@ done <"$graph"
 # down.
 below() {
   local -A seen=()
-  local todo=(${links[$1]:-}) next
+  local more
+  local todo next
+  read -ra todo <<<"${links[$1]:-}"
   while [ "${#todo[@]}" -gt 0 ]; do
     next=${todo[0]}
     todo=("${todo[@]:1}")
     [ -n "${seen[$next]:-}" ] && continue
     seen[$next]=1
-    todo+=(${links[$next]:-})
+    read -ra more <<<"${links[$next]:-}"
+    todo+=("${more[@]}")
   done
   for next in "${!seen[@]}"; do echo "${folder_of[$next]}"; done
 }
