@@ -2,37 +2,38 @@
 
 #include <cstdio>
 
-#include "platform/display/display_text.h"
+#include "platform/portable/display_text.h"
+#include "platform/portable/utf8.h"
 
 namespace {
 
 constexpr std::size_t kExcerptCharacters = 60;
-
-bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // Valid UTF-8 with control characters in caret form, C1 controls as
 // "<U+0085>", cut after `most` characters with "..." (also when `cut`).
 std::string Printable(const std::string& utf8, std::size_t most, bool cut) {
   std::string out;
   std::size_t characters = 0;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(utf8[i]);
-    if (!IsContinuationByte(byte) && characters++ == most) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    if (characters++ == most) {
       cut = true;
       break;
     }
-    if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
+    const platform::Utf8Character character =
+        platform::Utf8CharacterAt(utf8, i);
+    if ((character.code < 0x20 && character.code != '\t') ||
+        character.code == 0x7F) {
       out += '^';
-      out += static_cast<char>(byte ^ 0x40);
-    } else if (byte == 0xC2 && i + 1 < utf8.size() &&
-               static_cast<unsigned char>(utf8[i + 1]) < 0xA0) {
+      out += static_cast<char>(character.code ^ 0x40);
+    } else if (character.code >= 0x80 && character.code < 0xA0) {
       char code[16];
       std::snprintf(code, sizeof code, "<U+%04X>",
-                    static_cast<unsigned char>(utf8[++i]));
+                    static_cast<unsigned>(character.code));
       out += code;
     } else {
-      out += static_cast<char>(byte);
+      out.append(utf8, i, character.length);
     }
+    i += character.length;
   }
   if (cut) out += "...";
   return out;
@@ -43,15 +44,13 @@ std::string Printable(const std::string& utf8, std::size_t most, bool cut) {
 std::string WithoutBrokenEnd(std::string bytes) {
   std::size_t lead = bytes.size();
   while (lead > 0 && bytes.size() - lead < 4 &&
-         IsContinuationByte(static_cast<unsigned char>(bytes[lead - 1]))) {
+         platform::IsUtf8Continuation(
+             static_cast<unsigned char>(bytes[lead - 1]))) {
     --lead;
   }
   if (lead == 0) return bytes;
-  const auto byte = static_cast<unsigned char>(bytes[lead - 1]);
-  const std::size_t length = byte >= 0xF0   ? 4
-                             : byte >= 0xE0 ? 3
-                             : byte >= 0xC0 ? 2
-                                            : 1;
+  const std::size_t length =
+      platform::Utf8LeadOf(static_cast<unsigned char>(bytes[lead - 1])).length;
   if (bytes.size() - (lead - 1) < length) bytes.resize(lead - 1);
   return bytes;
 }
@@ -84,14 +83,9 @@ std::string ShownBytes(std::string_view bytes) {
 }
 
 std::string ShownCharacter(std::string_view line, std::size_t at) {
-  for (std::size_t length = 1; length <= 4 && at + length <= line.size();
-       ++length) {
-    TextScan scan;
-    scan.Add(line.substr(at, length));
-    scan.Finish();
-    if (scan.valid_utf8()) {
-      return Printable(std::string(line.substr(at, length)), 1, false);
-    }
+  const std::size_t length = platform::Utf8SequenceLength(line, at);
+  if (length > 0) {
+    return Printable(std::string(line.substr(at, length)), 1, false);
   }
   return Printable(platform::DecodeWindows1252(std::string(line.substr(at, 1))),
                    1, false);

@@ -1,5 +1,7 @@
 #include "check/text_scan.h"
 
+#include "platform/portable/utf8.h"
+
 namespace {
 
 bool UnassignedInWindows1252(unsigned char byte) {
@@ -39,7 +41,7 @@ void TextScan::NoteStraySequence() {
 
 void TextScan::AddByte(unsigned char byte) {
   if (size_++ < kExcerptSize) excerpt_.push_back(static_cast<char>(byte));
-  if ((byte & 0xC0) != 0x80) ++characters_;
+  if (!platform::IsUtf8Continuation(byte)) ++characters_;
   if (byte == 0 && nul_count_++ == 0) nul_at_ = Here();
   if (byte == '&') {
     ampersand_pending_ = !ampersand_pending_;
@@ -51,8 +53,8 @@ void TextScan::AddByte(unsigned char byte) {
   if (continuation_needed_ > 0) {
     if (byte >= next_low_ && byte <= next_high_) {
       sequence_.push_back(static_cast<char>(byte));
-      next_low_ = 0x80;
-      next_high_ = 0xBF;
+      next_low_ = platform::kUtf8ContinuationLow;
+      next_high_ = platform::kUtf8ContinuationHigh;
       if (--continuation_needed_ == 0) {
         ++utf8_sequences_;
         sequence_.clear();
@@ -68,27 +70,18 @@ void TextScan::AddByte(unsigned char byte) {
   StartSequence(byte);
 }
 
-// The ranges leave out overlong forms, surrogates and code points above
-// U+10FFFF, as the boxes' decoding does.
+// By the boxes' rule (Utf8LeadOf), read a byte at a time.
 void TextScan::StartSequence(unsigned char byte) {
-  if (byte < 0x80) return;
-  next_low_ = 0x80;
-  next_high_ = 0xBF;
-  if (byte >= 0xC2 && byte <= 0xDF) {
-    continuation_needed_ = 1;
-  } else if (byte >= 0xE0 && byte <= 0xEF) {
-    continuation_needed_ = 2;
-    if (byte == 0xE0) next_low_ = 0xA0;
-    if (byte == 0xED) next_high_ = 0x9F;
-  } else if (byte >= 0xF0 && byte <= 0xF4) {
-    continuation_needed_ = 3;
-    if (byte == 0xF0) next_low_ = 0x90;
-    if (byte == 0xF4) next_high_ = 0x8F;
-  } else {
+  const platform::Utf8Lead lead = platform::Utf8LeadOf(byte);
+  if (lead.length == 1) return;
+  if (lead.length == 0) {
     valid_utf8_ = false;
     NoteStrayByte(byte, Here());
     return;
   }
+  continuation_needed_ = static_cast<int>(lead.length) - 1;
+  next_low_ = lead.second_low;
+  next_high_ = lead.second_high;
   sequence_.assign(1, static_cast<char>(byte));
   sequence_start_ = Here();
 }

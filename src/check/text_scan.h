@@ -69,8 +69,8 @@ class TextScan {
   // The UTF-8 sequence under way: bytes still to come, the range the next
   // one must fall in, and the bytes so far.
   int continuation_needed_ = 0;
-  unsigned char next_low_ = 0x80;
-  unsigned char next_high_ = 0xBF;
+  unsigned char next_low_ = 0;
+  unsigned char next_high_ = 0;
   std::string sequence_;
   // Where each byte of sequence_ stands.
   Place sequence_start_;

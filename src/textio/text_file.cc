@@ -1,9 +1,21 @@
 #include "textio/text_file.h"
 
+#include <string>
+
 #include "textio/io_error.h"
 #include "textio/text_file_insides.h"
 
 namespace {
+
+// Writes the bytes waiting in the buffer and empties it; gives the error
+// number of a failed write, else 0.
+int WriteOutWaitingBytes(TextFileInsides& file) {
+  if (file.waiting_count == 0) return 0;
+  const int error =
+      file.files.Write(file.handle, file.waiting, file.waiting_count);
+  file.waiting_count = 0;
+  return error;
+}
 
 using OpenCall = int (platform::Files::*)(const std::string&,
                                           platform::FileHandle*);
@@ -18,6 +30,21 @@ bool Reopen(TextFile& text_file, const std::string& name, OpenCall open) {
   if (error == 0) return true;
   file.state = TextFileState::kClosed;
   StoreIoError(error);
+  return false;
+}
+
+void PutByte(TextFileInsides& file, char c) {
+  if (file.waiting_count == TextFileInsides::kWriteBufferSize) {
+    if (const int error = WriteOutWaitingBytes(file); error != 0) {
+      StoreIoError(error);
+    }
+  }
+  file.waiting[file.waiting_count++] = c;
+}
+
+bool OpenForWritingOrStore(TextFileInsides& file) {
+  if (file.state == TextFileState::kWriting) return true;
+  StoreIoError(105);
   return false;
 }
 
@@ -95,4 +122,26 @@ bool ProbeFile(platform::Files& files, const std::string& name) {
   const int error = name.empty() ? 2 : files.ProbeForReading(name);
   if (error != 0) StoreIoError(error);
   return TakeIoError() == 0 && !name.empty();
+}
+
+void WriteNumber(TextFile& text_file, std::int32_t value) {
+  TextFileInsides& file = text_file.insides();
+  if (!OpenForWritingOrStore(file)) return;
+  for (const char c : std::to_string(value)) PutByte(file, c);
+}
+
+void WriteCharacter(TextFile& text_file, char c) {
+  TextFileInsides& file = text_file.insides();
+  if (!OpenForWritingOrStore(file)) return;
+  PutByte(file, c);
+}
+
+void WriteLineEnd(TextFile& text_file) {
+  TextFileInsides& file = text_file.insides();
+  if (!OpenForWritingOrStore(file)) {
+    if (file.state == TextFileState::kClosed) StoreIoError(103);
+    return;
+  }
+  PutByte(file, 13);
+  PutByte(file, 10);
 }

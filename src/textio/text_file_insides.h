@@ -70,8 +70,4 @@ using TextFileInsides = TextFile::Insides;
 int PeekCharacter(TextFileInsides& file);
 void TakePeekedCharacter(TextFileInsides& file);
 
-// Writes the bytes waiting in the buffer and empties it; gives the error
-// number of a failed write, else 0.
-int WriteOutWaitingBytes(TextFileInsides& file);
-
 #endif  // DRAVONE_TEXTIO_TEXT_FILE_INSIDES_H_

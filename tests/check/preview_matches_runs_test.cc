@@ -15,6 +15,7 @@
 #include "check/shown_text.h"
 #include "support/clock_readings.h"
 #include "support/event_summary.h"
+#include "support/expected_texts.h"
 #include "support/scripted_platform.h"
 #include "support/temp_directory.h"
 #include "textio/text_file.h"
@@ -141,8 +142,7 @@ void MakeRecord(Record form, std::mt19937& random) {
 
 // The reminder text of each alert of a run, in order.
 std::vector<std::string> AlertedTexts(const std::vector<Event>& events) {
-  const std::string banner =
-      " *** Software Quarnel ***\r Tem a seguinte mensagem:\r\r";
+  const std::string banner = kAlertHead;
   std::vector<std::string> texts;
   for (const std::string& box : BoxTexts(events)) {
     if (box.compare(0, banner.size(), banner) != 0) continue;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/display_text.h"
+#include "platform/portable/display_text.h"
 
 namespace {
 

@@ -10,6 +10,17 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
 
+# The program's texts as plain mode writes them, stated once for every
+# test. plain_alert TEXT MOMENT: an alert; plain_report WHEN: the report of
+# the last run; usage_title: the first line of the help on the list.
+plain_alert() {
+  printf '[dravone]\n *** Software Quarnel ***\n Tem a seguinte mensagem:\n\n%s\n\n       Avisado em: \n%s\n\n' "$1" "$2"
+}
+plain_report() {
+  printf '[dravone]\n *** Software Quarnel ***\n Este programa foi antes executado em: %s' "$1"
+}
+usage_title='********* Software Quarnel *********'
+
 # Plain mode: no display, no terminal.
 unset DISPLAY WAYLAND_DISPLAY
 export LC_ALL=C TZ=UTC

@@ -17,7 +17,7 @@ printf '%s' "$list" | iconv -f UTF-8 -t WINDOWS-1252 >windows-1252.txt
 alerts() {
   local text
   for text in 'Todos os dias' 'Hoje é dia de café' 'Anos da Inês' '€ 5'; do
-    printf '[dravone]\n *** Software Quarnel ***\n Tem a seguinte mensagem:\n\n%s\n\n       Avisado em: \n05/17/24 09:30:00\n\n' "$text"
+    plain_alert "$text" '05/17/24 09:30:00'
   done
 }
 expected=$(alerts)

@@ -54,7 +54,7 @@ chmod 000 dravone.txt
 run_as_nobody '2024-05-17 10:00:00' n
 expect "unreadable list status" "$status" 1
 expect "unreadable list usage" "$(printf '%s\n' "$output" | sed -n 2p)" \
-  '********* Software Quarnel *********'
+  "$usage_title"
 expect "record written first" "$(bytes dravone.tim)" '2024 5 17\r'
 
 finish

@@ -2,13 +2,6 @@
 # The Linux program in plain mode: dates, beeps, boxes, files, exit codes.
 . "$(dirname "$0")/lib.sh"
 
-alert() {
-  printf '[dravone]\n *** Software Quarnel ***\n Tem a seguinte mensagem:\n\n%s\n\n       Avisado em: \n%s\n\n' "$1" "$2"
-}
-report() {
-  printf '[dravone]\n *** Software Quarnel ***\n Este programa foi antes executado em: %s' "$1"
-}
-
 printf '%s\r\n' \
   '0000-00-00 Todos os dias' \
   '0000-02-29 Dia bissexto' \
@@ -21,36 +14,36 @@ run '2024-02-29 10:11:12'
 expect "first start status" "$status" 0
 expect "first start record" "$(bytes dravone.tim)" '2024 2 29\r'
 expect "first start bells" "$bells" 1200
-expect "first start boxes" "$output" "$(alert 'Todos os dias' '02/29/24 10:11:12'
-alert 'Dia bissexto' '02/29/24 10:11:12'
-alert 'à tarde' '02/29/24 10:11:12')"
+expect "first start boxes" "$output" "$(plain_alert 'Todos os dias' '02/29/24 10:11:12'
+plain_alert 'Dia bissexto' '02/29/24 10:11:12'
+plain_alert 'à tarde' '02/29/24 10:11:12')"
 
 run '2024-02-29 10:11:13'
 expect "second start report" "$(printf '%s\n' "$output" | head -3)" \
-  "$(report '2024-2-29- às 0:0:0:0')"
+  "$(plain_report '2024-2-29- às 0:0:0:0')"
 expect "second start bells" "$bells" 1300
 expect "second start record" "$(bytes dravone.tim)" '2024 2 29 10 11 13 0\r'
 
 run '2024-03-01 09:05:03'
 expect "third start report" "$(printf '%s\n' "$output" | head -3)" \
-  "$(report '2024-2-29- às 10:11:13:0')"
+  "$(plain_report '2024-2-29- às 10:11:13:0')"
 expect "third start record" "$(bytes dravone.tim)" '2024 3 1 9 5 3 0\r'
 
 run '2024-12-31 23:59:59' n
-expect "31st of December" "$output" "$(alert 'Todos os dias' '12/31/24 23:59:59'
-alert 'Fim do mês' '12/31/24 23:59:59'
-alert 'Passagem de ano' '12/31/24 23:59:59')"
+expect "31st of December" "$output" "$(plain_alert 'Todos os dias' '12/31/24 23:59:59'
+plain_alert 'Fim do mês' '12/31/24 23:59:59'
+plain_alert 'Passagem de ano' '12/31/24 23:59:59')"
 expect "no report with a parameter" "$bells" 1200
 
 run '2025-01-01 00:00:00' n
-expect "turn of the year" "$output" "$(alert 'Todos os dias' '01/01/25'
-alert 'Ano novo' '01/01/25')"
+expect "turn of the year" "$output" "$(plain_alert 'Todos os dias' '01/01/25'
+plain_alert 'Ano novo' '01/01/25')"
 
 run '2025-01-02 08:00:00' '?'
 expect "usage status" "$status" 1
 expect "usage bells" "$bells" 0
 expect "usage first lines" "$(printf '%s\n' "$output" | head -3)" \
-  "$(printf '[dravone]\n********* Software Quarnel *********\n Nao pode abrir o ficheiro: dravone.txt.')"
+  "$(printf '[dravone]\n%s\n Nao pode abrir o ficheiro: dravone.txt.' "$usage_title")"
 expect "usage line count" "$(printf '%s\n' "$output" | wc -l)" 9
 expect "record rewritten before usage" "$(bytes dravone.tim)" '2025 1 2 8 0 0 0\r'
 
@@ -58,7 +51,7 @@ mv dravone.txt list.txt
 run '2025-01-03 08:00:00' n
 expect "missing list status" "$status" 1
 expect "missing list usage" "$(printf '%s\n' "$output" | sed -n 2p)" \
-  '********* Software Quarnel *********'
+  "$usage_title"
 mv list.txt dravone.txt
 
 printf '2024 5 x\r\n' >dravone.tim

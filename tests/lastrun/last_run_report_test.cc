@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/expected_texts.h"
+
 namespace {
 
 TEST(LastRunReportTest, ShowsTheRecordInPlainDecimal) {
@@ -14,17 +16,14 @@ TEST(LastRunReportTest, ShowsTheRecordInPlainDecimal) {
   record.second = 9;
   record.millisecond = 123;
   EXPECT_EQ(ComposeLastRunReport(record),
-            " *** Software Quarnel ***\r"
-            " Este programa foi antes executado em: 2024-3-5- \xE0s "
-            "14:7:9:123");
+            testing_support::LastRunText("2024-3-5- \xE0s 14:7:9:123"));
 }
 
 TEST(LastRunReportTest, ShowsZerosAndTheWhole16BitRange) {
   platform::ClockReading record;
   record.year = 65535;
   EXPECT_EQ(ComposeLastRunReport(record),
-            " *** Software Quarnel ***\r"
-            " Este programa foi antes executado em: 65535-0-0- \xE0s 0:0:0:0");
+            testing_support::LastRunText("65535-0-0- \xE0s 0:0:0:0"));
 }
 
 }  // namespace

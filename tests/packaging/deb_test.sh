@@ -110,9 +110,7 @@ mkdir run && cd run || exit 1
 printf '0000-00-00 Pacote\r\n' >dravone.txt
 run '2024-05-17 08:00:00'
 expect "installed program status" "$status" 0
-expect "installed program output" "$output" "$(printf '%s\n' '[dravone]' \
-  ' *** Software Quarnel ***' ' Tem a seguinte mensagem:' '' Pacote '' \
-  '       Avisado em: ' '05/17/24 08:00:00')"
+expect "installed program output" "$output" "$(plain_alert Pacote '05/17/24 08:00:00')"
 expect "installed program record" "$(bytes dravone.tim)" '2024 5 17\r'
 PROGRAM=dravone-check run '2024-05-17 08:00:00' --on 2024-05-17
 expect "installed checker" "$status~$output" \
@@ -141,9 +139,7 @@ mkdir ana rui
 printf '0000-05-17 Em casa\n' >ana/dravone.txt
 login ana
 expect "login start status" "$status" 0
-expect "login start output" "$output" "$(printf '%s\n' '[dravone]' \
-  ' *** Software Quarnel ***' ' Tem a seguinte mensagem:' '' 'Em casa' '' \
-  '       Avisado em: ' '05/17/24 09:30:00')"
+expect "login start output" "$output" "$(plain_alert 'Em casa' '05/17/24 09:30:00')"
 expect "login start record" "$(bytes ana/dravone.tim)" '2024 5 17\r'
 login rui
 expect "login start without a list: status" "$status" 0

@@ -78,9 +78,7 @@ mkdir run && cd run || exit 1
 printf '0000-00-00 Instalado\r\n' >dravone.txt
 PROGRAM=$stage/usr/bin/dravone run '2024-05-17 08:00:00' n
 expect "installed program status" "$status" 0
-expect "installed program output" "$output" "$(printf '%s\n' '[dravone]' \
-  ' *** Software Quarnel ***' ' Tem a seguinte mensagem:' '' Instalado '' \
-  '       Avisado em: ' '05/17/24 08:00:00')"
+expect "installed program output" "$output" "$(plain_alert Instalado '05/17/24 08:00:00')"
 PROGRAM=$stage/usr/bin/dravone-check run '2024-05-17 08:00:00'
 expect "installed checker status" "$status" 0
 expect "installed checker output" "$output" \

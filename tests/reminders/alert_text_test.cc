@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "reminders/alert.h"
+#include "support/expected_texts.h"
 #include "support/scripted_platform.h"
 
 namespace {
 
 TEST(AlertTextTest, JoinsTheEightPieces) {
   EXPECT_EQ(ComposeAlertText("Anos da Ana & do Jo\xE3o", "17/05/2024 10:30:00"),
-            " *** Software Quarnel ***\r Tem a seguinte mensagem:\r\r"
-            "Anos da Ana & do Jo\xE3o\r\r       Avisado em: \r"
-            "17/05/2024 10:30:00\r");
-  EXPECT_EQ(ComposeAlertText("", "d"),
-            " *** Software Quarnel ***\r Tem a seguinte mensagem:\r\r"
-            "\r\r       Avisado em: \rd\r");
+            testing_support::AlertText("Anos da Ana & do Jo\xE3o",
+                                       "17/05/2024 10:30:00"));
+  EXPECT_EQ(ComposeAlertText("", "d"), testing_support::AlertText("", "d"));
 }
 
 TEST(AlertTextTest, MomentLeavesOutTheTimeOnlyAtMidnight) {

@@ -4,17 +4,13 @@
 
 #include "support/clock_readings.h"
 #include "support/event_summary.h"
+#include "support/expected_texts.h"
 #include "support/scripted_platform.h"
 #include "support/temp_directory.h"
 
 namespace {
 
 using namespace testing_support;
-
-std::string Report(const std::string& when) {
-  return " *** Software Quarnel ***\r Este programa foi antes executado em: " +
-         when;
-}
 
 class LastRunTest : public ::testing::Test {
  protected:
@@ -70,9 +66,8 @@ TEST_F(LastRunTest, FirstParameterDecidesTheReportForBothStatesOfTheRecord) {
     EXPECT_EQ(run.exit_code, c.exit_code) << label;
     EXPECT_EQ(ReadBytes("dravone.tim"), c.record_after) << label;
     if (c.record_exists && c.parameter[0] == '\0') {
-      EXPECT_EQ(
-          BoxTexts(run.events),
-          std::vector<std::string>{Report("2023-12-31- \xE0s 23:59:58:7")});
+      EXPECT_EQ(BoxTexts(run.events), std::vector<std::string>{LastRunText(
+                                          "2023-12-31- \xE0s 23:59:58:7")});
     }
   }
 }
@@ -97,7 +92,8 @@ TEST_F(LastRunTest, ReadsTheRecordByTheNumberRules) {
     platform.clock.Set(At(2024, 3, 5, 14, 7, 9, 123));
     const RunResult run = RunWholeProgram(platform);
     EXPECT_EQ(run.exit_code, 0) << c.record;
-    EXPECT_EQ(BoxTexts(run.events), std::vector<std::string>{Report(c.shown)})
+    EXPECT_EQ(BoxTexts(run.events),
+              std::vector<std::string>{LastRunText(c.shown)})
         << c.record;
     EXPECT_EQ(ReadBytes("dravone.tim"), "2024 3 5 14 7 9 123\r\n") << c.record;
   }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/display/display_text.h"
+#include "platform/portable/display_text.h"
+#include "platform/portable/utf8.h"
 #include "support/clock_readings.h"
 #include "support/event_summary.h"
+#include "support/expected_texts.h"
 #include "support/scripted_platform.h"
 #include "support/temp_directory.h"
 
@@ -24,16 +27,10 @@ std::string Utf16(const std::string& utf8, bool big_endian) {
     out += big_endian ? low : high;
   };
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    unsigned code = length == 1   ? lead
-                    : length == 2 ? lead & 0x1Fu
-                    : length == 3 ? lead & 0x0Fu
-                                  : lead & 0x07u;
-    for (int k = 1; k < length; ++k) {
-      code = code << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-    }
-    i += static_cast<std::size_t>(length);
+    const platform::Utf8Character character =
+        platform::Utf8CharacterAt(utf8, i);
+    const std::uint32_t code = character.code;
+    i += character.length;
     if (code >= 0x10000) {
       put(0xD800 + ((code - 0x10000) >> 10));
       put(0xDC00 + ((code - 0x10000) & 0x3FF));
@@ -118,10 +115,7 @@ TEST_F(ListEncodingsTest, ReadsUtf16AsWindowsToolsSaveIt) {
   for (const Case& c : cases) {
     std::vector<std::string> expected;
     for (const std::string& text : c.texts) {
-      expected.push_back(
-          " *** Software Quarnel ***\r Tem a seguinte "
-          "mensagem:\r\r" +
-          text + "\r\r       Avisado em: \r17/05/2024 10:30:00\r");
+      expected.push_back(AlertText(text, "17/05/2024 10:30:00"));
     }
     EXPECT_EQ(ShownAlerts(c.list), expected) << c.what;
   }

@@ -4,6 +4,7 @@
 
 #include "support/clock_readings.h"
 #include "support/event_summary.h"
+#include "support/expected_texts.h"
 #include "support/scripted_platform.h"
 #include "support/temp_directory.h"
 #include "textio/text_file.h"
@@ -12,50 +13,6 @@
 namespace {
 
 using namespace testing_support;
-
-// The alert as the user sees it, for a text and the scripted moment.
-std::string Alert(const std::string& text, const std::string& moment) {
-  return " *** Software Quarnel ***\r Tem a seguinte mensagem:\r\r" + text +
-         "\r\r       Avisado em: \r" + moment + "\r";
-}
-
-// The usage message, from its lines as a reader sees them in Latin-1.
-std::string UsageMessage() {
-  const char* lines[] = {
-      "********* Software Quarnel *********",
-      " Nao pode abrir o ficheiro: dravone.txt.",
-      " Deve criar este ficheiro com o processador NOTEPAD ou WORDPAD para "
-      "controlo das mensagens, com o seguinte formato: ",
-      " Linha de texto com o formato AAAA-MM-DD imediatamente seguido de um "
-      "espa\u00e7o e o texto que ser\u00e1 exibido.",
-      " A mensagem ser\u00e1 exibida se a data f\u00f4r igual \u00e0 data do "
-      "computador.",
-      " Se AAAA = 0000 n\u00e3o ser\u00e1 testado o ano, se MM = 00 n\u00e3o "
-      "ser\u00e1 testado o m\u00eas e se DD = 00 n\u00e3o ser\u00e1 testado o "
-      "dia.",
-      " Se o programa for chamado com o 1\u00ba par\u00e2metro = ? sair\u00e1 "
-      "esta mensagem.",
-      " Se o 1\u00ba par\u00e2metro for = n n\u00e3o ser\u00e1 indicada a "
-      "\u00faltima execu\u00e7\u00e3o feita do programa.",
-  };
-  std::string utf8;
-  for (const char* line : lines) {
-    if (!utf8.empty()) utf8 += '\r';
-    utf8 += line;
-  }
-  // Latin-1 letters in UTF-8 are two bytes, C2 or C3 then the low bits.
-  std::string latin1;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(utf8[i]);
-    if (byte == 0xC2 || byte == 0xC3) {
-      const auto next = static_cast<unsigned char>(utf8[++i]);
-      latin1 += static_cast<char>(((byte & 0x03) << 6) | (next & 0x3F));
-    } else {
-      latin1 += utf8[i];
-    }
-  }
-  return latin1;
-}
 
 class RemindersRunTest : public ::testing::Test {
  protected:
@@ -85,10 +42,10 @@ TEST_F(RemindersRunTest, AlertsEveryMatchingLineInFileOrder) {
   EXPECT_EQ(run.exit_code, 0);
   const std::string moment = "17/05/2024 10:30:00";
   EXPECT_EQ(BoxTexts(run.events),
-            (std::vector<std::string>{Alert("Todos os dias", moment),
-                                      Alert("Anos da Ana", moment),
-                                      Alert("Reuni\xE3o & caf\xE9", moment),
-                                      Alert("Anos da Ana", moment)}));
+            (std::vector<std::string>{AlertText("Todos os dias", moment),
+                                      AlertText("Anos da Ana", moment),
+                                      AlertText("Reuni\xE3o & caf\xE9", moment),
+                                      AlertText("Anos da Ana", moment)}));
   for (const Event& event : run.events) {
     if (event.kind == Event::Kind::kMessageBox) {
       EXPECT_EQ(event.caption, "dravone");
@@ -105,8 +62,8 @@ TEST_F(RemindersRunTest, EachAlertBeeps400TimesAndShowsTheMomentOfTheAlert) {
             "clock open:dravone.tim close:dravone.tim open:dravone.txt "
             "b300 clock b100 box b300 clock b100 box close:dravone.txt");
   EXPECT_EQ(BoxTexts(run.events),
-            (std::vector<std::string>{Alert("one", "17/05/2024 23:59:59"),
-                                      Alert("two", "18/05/2024")}));
+            (std::vector<std::string>{AlertText("one", "17/05/2024 23:59:59"),
+                                      AlertText("two", "18/05/2024")}));
 }
 
 TEST_F(RemindersRunTest, ReadsEveryKindOfListLineByLine) {
@@ -148,7 +105,7 @@ TEST_F(RemindersRunTest, ReadsEveryKindOfListLineByLine) {
     EXPECT_EQ(run.exit_code, 0) << c.name;
     std::vector<std::string> expected;
     for (const std::string& text : c.alerts) {
-      expected.push_back(Alert(text, moment));
+      expected.push_back(AlertText(text, moment));
     }
     EXPECT_EQ(BoxTexts(run.events), expected) << c.name;
   }
@@ -159,7 +116,7 @@ TEST_F(RemindersRunTest, ShowsTheUsageMessageWhenTheListCannotBeOpened) {
     platform.process.SetFirstArgument("n");
     const RunResult run = RunWholeProgram(platform);
     EXPECT_EQ(run.exit_code, 1) << why;
-    EXPECT_EQ(BoxTexts(run.events), std::vector<std::string>{UsageMessage()})
+    EXPECT_EQ(BoxTexts(run.events), std::vector<std::string>{UsageText()})
         << why;
     for (const Event& event : run.events) {
       EXPECT_NE(event.kind, Event::Kind::kBeep) << why;
@@ -187,7 +144,7 @@ TEST_F(RemindersRunTest, OnlyTheExactParameterQuestionMarkAsksForUsage) {
   platform_.process.SetFirstArgument("?");
   const RunResult asked = RunWholeProgram(platform_);
   EXPECT_EQ(asked.exit_code, 1);
-  EXPECT_EQ(BoxTexts(asked.events), std::vector<std::string>{UsageMessage()});
+  EXPECT_EQ(BoxTexts(asked.events), std::vector<std::string>{UsageText()});
 
   for (const char* parameter : {"??", "/?", "n", "x"}) {
     ScriptedPlatform platform;
@@ -218,9 +175,10 @@ TEST_F(RemindersRunTest, MatchesTheStartDateEvenWhenTheDayChangesMeanwhile) {
                          At(2024, 5, 18, 0, 5, 0)});
   const RunResult run =
       Run("2024-05-17 first\r\n2024-05-17 second\r\n2024-05-18 third\r\n");
-  EXPECT_EQ(BoxTexts(run.events),
-            (std::vector<std::string>{Alert("first", "17/05/2024 23:59:59"),
-                                      Alert("second", "18/05/2024 00:05:00")}));
+  EXPECT_EQ(
+      BoxTexts(run.events),
+      (std::vector<std::string>{AlertText("first", "17/05/2024 23:59:59"),
+                                AlertText("second", "18/05/2024 00:05:00")}));
 }
 
 // A list long enough is read through views of the system a stretch at a

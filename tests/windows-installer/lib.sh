@@ -178,11 +178,12 @@ shows_reminder() {
 }
 
 # list_in_notepad WHENCE TEXT: a Notepad window comes up with a list that
-# holds TEXT, and is closed. Wine's first Notepad may take its time.
+# holds TEXT, and is closed.
 list_in_notepad() {
   # Notepad's caption: "dravone.txt - " and its name in the system's language.
+  # One did not come up within a minute on a loaded machine.
   echo "Notepad, opened from $1" >&2
-  box_wait=60 read_box 'dravone.txt - *'
+  box_wait=180 read_window 'dravone.txt - *'
   grep -qF "$2" box_text.txt ||
     fail "Notepad does not show the list: $(head -n 3 box_text.txt)"
   xdotool windowfocus --sync "$box_id" key alt+F4

@@ -61,13 +61,11 @@ now_ms() {
   awk '{ printf "%d\n", $1 * 1000 }' /proc/uptime
 }
 
-# read_box CAPTION [SCREENSHOT]: waits for the box (box_wait seconds, 20
-# unless set), keeps its X id in $box_id and the moment it was seen in
+# read_window CAPTION [SCREENSHOT]: waits for the window (box_wait seconds,
+# 20 unless set), keeps its X id in $box_id and the moment it was seen in
 # $box_seen, what it shows in box.txt (see box_reader.cc) and its text alone
-# in box_text.txt, and saves a picture of it when asked. Every box is read
-# as a message box is by screen readers: its text in a static text control,
-# a modal frame, OK the default button.
-read_box() {
+# in box_text.txt, and saves a picture of it when asked.
+read_window() {
   box_id=$(timeout "${box_wait:-20}" xdotool search --sync --onlyvisible \
     --name "$(caption_regex "$1")" 2>/dev/null | head -n 1) || true
   [ -n "$box_id" ] || fail "no box \"$1\" came up; on screen: $(xdotool \
@@ -75,13 +73,20 @@ read_box() {
   box_seen=$(now_ms)
   wine "$BOX_READER" "$1" >box.txt 2>/dev/null || fail "cannot read box \"$1\""
   sed '1,/^text$/d' box.txt >box_text.txt
-  expect_line 'text_window Static'
-  expect_line 'frame_style modal'
-  expect_line 'default_button OK'
   if [ $# -ge 2 ]; then
     mkdir -p "$(dirname "$2")"
     import -window "$box_id" "$2"
   fi
+}
+
+# read_box CAPTION [SCREENSHOT]: read_window for one of the program's
+# boxes, which is read as a message box is by screen readers: its text in a
+# static text control, a modal frame, OK the default button.
+read_box() {
+  read_window "$@"
+  expect_line 'text_window Static'
+  expect_line 'frame_style modal'
+  expect_line 'default_button OK'
 }
 
 # box_gone CAPTION: waits until the box read last is gone.

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/console/plain_box.h"
-#include "platform/console/terminal_box.h"
+#include "platform/posix/console/plain_box.h"
+#include "platform/posix/console/terminal_box.h"
 #include "platform/posix/gtk_loader.h"
 #include "platform/posix/user_locale.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/gtk/gtk_module.h"
+#include "platform/posix/gtk/gtk_module.h"
 #include "platform/posix/own_executable_path.h"
 
 namespace platform {

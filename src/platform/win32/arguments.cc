@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/win32/command_line.h"
+#include "platform/portable/command_line.h"
 #include "platform/win32/wide_text.h"
 
 namespace platform {
@@ -12,7 +12,7 @@ namespace platform {
 // and backslashes are the same bytes in UTF-8, so it splits the same.
 std::vector<std::string> Utf8Arguments(int, char**) {
   std::vector<std::string> arguments =
-      win32::SplitCommandLine(win32::WideToUtf8(GetCommandLineW()));
+      SplitCommandLine(win32::WideToUtf8(GetCommandLineW()));
   if (!arguments.empty()) arguments.erase(arguments.begin());
   return arguments;
 }

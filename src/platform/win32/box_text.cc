@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/display/display_text.h"
+#include "platform/portable/display_text.h"
 
 namespace platform::win32 {
 

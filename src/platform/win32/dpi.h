@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "platform/win32/box_layout.h"
+#include "platform/portable/box_layout.h"
 
 // Sizes for a monitor's DPI. The calls for a given DPI came with Windows 10
 // 1607 and are looked up when first needed; on an older system the

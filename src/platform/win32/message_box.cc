@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/display/close_key_guard.h"
-#include "platform/win32/box_layout.h"
+#include "platform/portable/box_layout.h"
+#include "platform/portable/close_key_guard.h"
 #include "platform/win32/box_text.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/text_view.h"

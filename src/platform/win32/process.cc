@@ -6,7 +6,7 @@
 
 #include <limits>
 
-#include "platform/win32/command_line.h"
+#include "platform/portable/command_line.h"
 
 namespace platform {
 
@@ -71,7 +71,7 @@ struct MappedFile {
 class Win32Process final : public Process {
  public:
   std::vector<std::string> Arguments() override {
-    std::vector<std::string> words = win32::SplitCommandLine(GetCommandLineA());
+    std::vector<std::string> words = SplitCommandLine(GetCommandLineA());
     words.erase(words.begin());
     return words;
   }

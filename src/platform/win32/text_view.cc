@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/win32/box_lines.h"
+#include "platform/portable/box_lines.h"
 
 namespace platform::win32 {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/win32/box_layout.h"
+#include "platform/portable/box_layout.h"
 #include "platform/win32/box_text.h"
 
 // The box's text: a static text control whose window text is the box's

@@ -1,0 +1,51 @@
+# The layers of src/ as the build links them, for tests/include_layers_test.sh,
+# one fact a line: "target NAME FOLDER", "source NAME FILE" for each of its
+# sources, "link NAME USED" for each target of src/ it links to (directly or
+# through its interface). The link graph is then the one statement of which
+# code may use which.
+
+function(_dravone_folder_of target out)
+  get_target_property(dir ${target} SOURCE_DIR)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${dir})
+  set(${out} ${folder} PARENT_SCOPE)
+endfunction()
+
+function(_dravone_collect_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _dravone_collect_targets(${sub} sub_targets)
+    list(APPEND targets ${sub_targets})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(dravone_write_layer_graph out_file)
+  _dravone_collect_targets(${PROJECT_SOURCE_DIR}/src targets)
+  set(facts "")
+  foreach(target IN LISTS targets)
+    _dravone_folder_of(${target} folder)
+    string(APPEND facts "target ${target} ${folder}\n")
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\.(cc|h)$")
+        string(APPEND facts "source ${target} ${folder}/${source}\n")
+      endif()
+    endforeach()
+    set(used "")
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(libraries ${target} ${property})
+      if(libraries)
+        list(APPEND used ${libraries})
+      endif()
+    endforeach()
+    foreach(library IN LISTS used)
+      # Private dependencies of static libraries come as $<LINK_ONLY:...>.
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" library "${library}")
+      if(TARGET ${library} AND ${library} IN_LIST targets)
+        string(APPEND facts "link ${target} ${library}\n")
+      endif()
+    endforeach()
+  endforeach()
+  file(WRITE ${out_file} "${facts}")
+endfunction()

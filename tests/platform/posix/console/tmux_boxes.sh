@@ -1,0 +1,65 @@
+# shellcheck shell=bash
+# Shared by the terminal box tests: the real program drawing its boxes on
+# a terminal of tmux, a server of the test's own, on a frozen clock. Each
+# box list runs in a folder and a session of its own.
+# Source it with the program under test as its argument.
+set -euo pipefail
+program=$1
+scratch=$(mktemp -d)
+socket=dravone-test-$$-$RANDOM
+frozen_clock=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../support" && pwd)/frozen-clock
+# The terminal reads and measures characters as UTF-8, whatever the
+# program's own locale.
+tmux() { LC_ALL=C.UTF-8 command tmux -u -L "$socket" -f /dev/null "$@"; }
+
+# Ends the test's own tmux server, and with it any program still waiting
+# for a key.
+cleanup() {
+  tmux kill-server 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${screen:-}" ] && printf '%s\n' "$screen" >&2
+  exit 1
+}
+
+# start_boxes SESSION COLUMNS ROWS [DELAY]: runs the program, after DELAY
+# seconds, on a terminal of that size in $scratch/SESSION, whose
+# dravone.txt the caller wrote; the program's exit code lands in
+# SESSION/exit-code.
+start_boxes() {
+  local session=$1 columns=$2 rows=$3 delay=${4:-0}
+  tmux new-session -d -s "$session" -x "$columns" -y "$rows" -c "$scratch/$session" \
+    "sleep $delay; env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C \
+     '$frozen_clock' '2024-03-05 10:20:30' '$program'; echo \$? >exit-code; sleep 600"
+}
+
+# capture SESSION: what its terminal shows, underlines as escapes.
+capture() {
+  screen=$(tmux capture-pane -p -e -t "$1")
+}
+
+# shows_boxes SESSION N: its terminal shows at least N boxes' buttons.
+shows_boxes() {
+  capture "$1"
+  [ "$(grep -c '\[ OK \]' <<<"$screen")" -ge "$2" ]
+}
+
+# wait_for SECONDS COMMAND...: until COMMAND succeeds, checked every 20 ms.
+wait_for() {
+  local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
+  shift
+  until "$@"; do
+    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
+    sleep 0.02
+  done
+}
+
+# exited SESSION: the program is done; its exit code is in $exit_code.
+exited() {
+  # shellcheck disable=SC2034 # read by the tests
+  [ -s "$scratch/$1/exit-code" ] && exit_code=$(cat "$scratch/$1/exit-code")
+}
