@@ -201,7 +201,7 @@ TEST_F(RemindersRunTest, ALongListShowsItsDueLinesWhereverTheyLie) {
   for (const auto& line : due) {
     while (list.size() < line.near - 20) list += "2023-05-17 last year\r\n";
     list += "0000-05-17 " + line.text + (line.text == "last" ? "" : "\r\n");
-    expected.push_back(Alert(line.text, "17/05/2024 10:30:00"));
+    expected.push_back(AlertText(line.text, "17/05/2024 10:30:00"));
   }
   const RunResult run = Run(list);
   EXPECT_EQ(run.exit_code, 0);
