@@ -1,9 +1,79 @@
 #include "textio/text_file.h"
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
 #include <string>
 
+#include "textio/convert_integer.h"
 #include "textio/io_error.h"
-#include "textio/text_file_insides.h"
+#include "textio/line_ends.h"
+#include "textio/pass_over_lines.h"
+#include "textio/utf16_to_utf8.h"
+
+// What the layer keeps of one file object; nothing outside this file sees
+// it.
+struct TextFile::Insides {
+  // A block of UTF-16 grows as it is turned into UTF-8.
+  static constexpr std::size_t kBlockCapacity =
+      Utf16ToUtf8::MaxOutput(kTextReadBlockSize) +
+      Utf16ToUtf8::kMaxFinishOutput;
+  static constexpr std::size_t kWriteBufferSize = 128;
+
+  explicit Insides(platform::Files& raw_files) : files(raw_files) {}
+
+  platform::Files& files;
+  TextFileState state = TextFileState::kClosed;
+  std::string name;
+  platform::FileHandle handle = 0;
+
+  // Reading: the block read last, its line ends and the position in it.
+  // The block lies in `buffer`, or in the view of a mapped file; either way
+  // kLineEndOverread bytes after it can be read. The buffers are
+  // kBlockCapacity long, and kLineEndOverread more.
+  std::unique_ptr<char[]> buffer;
+  const char* block = nullptr;
+  std::unique_ptr<std::uint64_t[]> line_ends;
+  std::size_t block_position = 0;
+  std::size_t block_length = 0;
+  // The block's last byte, or its first byte 26 when that comes before.
+  std::size_t block_last = 0;
+  bool in_first_block = false;
+  bool end_of_file_met = false;
+  // A mapped file: its view, where the view starts in the file, and where
+  // the next block starts in the view.
+  platform::FileView view;
+  std::uint64_t view_start = 0;
+  std::size_t view_offset = 0;
+  // Reading UTF-16: the converter and the bytes read for it.
+  std::optional<Utf16ToUtf8> utf16;
+  std::unique_ptr<char[]> utf16_bytes;
+
+  // Writing: bytes waiting to be written.
+  char waiting[kWriteBufferSize];
+  std::size_t waiting_count = 0;
+};
+
+TextFile::Insides& InsidesOf(TextFile& file) { return *file.insides_; }
+const TextFile::Insides& InsidesOf(const TextFile& file) {
+  return *file.insides_;
+}
+
+namespace {
+
+using TextFileInsides = TextFile::Insides;
+
+// Byte 26, and what every read yields at the end of the file.
+constexpr int kEndMarker = 26;
+
+// The one source of characters of a file open for reading: the next byte,
+// or kEndMarker at the end of the file, at a byte 26, after a failed read
+// (stored) and on a file not open for reading (104 stored). Peeking leaves
+// the character for the next operation.
+int PeekCharacter(TextFileInsides& file);
+void TakePeekedCharacter(TextFileInsides& file);
+
+}  // namespace
 
 namespace {
 
@@ -23,7 +93,7 @@ using OpenCall = int (platform::Files::*)(const std::string&,
 // Closes the file if it is open, then opens `name` with `open`, a raw file
 // call. False, with the error stored and the file closed, when that fails.
 bool Reopen(TextFile& text_file, const std::string& name, OpenCall open) {
-  TextFileInsides& file = text_file.insides();
+  TextFileInsides& file = InsidesOf(text_file);
   if (file.state != TextFileState::kClosed) CloseTextFile(text_file);
   file.name = name;
   const int error = (file.files.*open)(name, &file.handle);
@@ -65,19 +135,28 @@ void ReleaseView(TextFileInsides& file) {
 
 TextFile::~TextFile() { ReleaseView(*insides_); }
 
-TextFileState StateOf(const TextFile& file) { return file.insides().state; }
+TextFileState StateOf(const TextFile& file) { return InsidesOf(file).state; }
+
+bool ReadsThroughView(const TextFile& text_file) {
+  return InsidesOf(text_file).view.bytes != nullptr;
+}
+
+std::size_t BytesHeldUntaken(const TextFile& text_file) {
+  const TextFileInsides& file = InsidesOf(text_file);
+  return file.block_length - file.block_position;
+}
 
 void OpenForReading(TextFile& text_file, const std::string& name) {
   if (!Reopen(text_file, name, &platform::Files::OpenForReading)) return;
-  TextFileInsides& file = text_file.insides();
+  TextFileInsides& file = InsidesOf(text_file);
   if (!file.buffer) {
     file.buffer.reset(
         new char[TextFileInsides::kBlockCapacity + kLineEndOverread]);
     file.line_ends.reset(
         new std::uint64_t[LineEndWords(TextFileInsides::kBlockCapacity)]);
   }
-  file.view = file.files.MapForReading(
-      file.handle, 0, TextFileInsides::kViewLength, kTextMapMinSize);
+  file.view = file.files.MapForReading(file.handle, 0, kTextViewLength,
+                                       kTextMapMinSize);
   file.view_start = 0;
   file.view_offset = 0;
   file.utf16.reset();
@@ -90,13 +169,13 @@ void OpenForReading(TextFile& text_file, const std::string& name) {
 
 void CreateForWriting(TextFile& text_file, const std::string& name) {
   if (!Reopen(text_file, name, &platform::Files::CreateForWriting)) return;
-  TextFileInsides& file = text_file.insides();
+  TextFileInsides& file = InsidesOf(text_file);
   file.state = TextFileState::kWriting;
   file.waiting_count = 0;
 }
 
 void CloseTextFile(TextFile& text_file) {
-  TextFileInsides& file = text_file.insides();
+  TextFileInsides& file = InsidesOf(text_file);
   switch (file.state) {
     case TextFileState::kClosed:
       StoreIoError(103);
@@ -125,23 +204,344 @@ bool ProbeFile(platform::Files& files, const std::string& name) {
 }
 
 void WriteNumber(TextFile& text_file, std::int32_t value) {
-  TextFileInsides& file = text_file.insides();
+  TextFileInsides& file = InsidesOf(text_file);
   if (!OpenForWritingOrStore(file)) return;
   for (const char c : std::to_string(value)) PutByte(file, c);
 }
 
 void WriteCharacter(TextFile& text_file, char c) {
-  TextFileInsides& file = text_file.insides();
+  TextFileInsides& file = InsidesOf(text_file);
   if (!OpenForWritingOrStore(file)) return;
   PutByte(file, c);
 }
 
 void WriteLineEnd(TextFile& text_file) {
-  TextFileInsides& file = text_file.insides();
+  TextFileInsides& file = InsidesOf(text_file);
   if (!OpenForWritingOrStore(file)) {
     if (file.state == TextFileState::kClosed) StoreIoError(103);
     return;
   }
   PutByte(file, 13);
   PutByte(file, 10);
+}
+
+namespace {
+
+constexpr char kCr = 13;
+constexpr char kLf = 10;
+constexpr std::size_t kMaxTokenLength = 32;
+
+// Makes the `length` bytes at `bytes`, in the buffer or the view, the
+// block to read. In the buffer, the bytes the marking reads past them are
+// set, so that what it reads there is known.
+void TakeNewBlock(TextFileInsides& file, const char* bytes,
+                  std::size_t length) {
+  if (bytes == file.buffer.get()) {
+    std::memset(file.buffer.get() + length, 0, kLineEndOverread);
+  }
+  file.block = bytes;
+  file.block_position = 0;
+  file.block_length = length;
+  const std::size_t end_marker =
+      MarkLineEnds(bytes, length, file.line_ends.get());
+  file.block_last = length == 0 ? 0 : std::min(end_marker, length - 1);
+}
+
+// The bytes a view must hold from a block's start, unless the file ends
+// sooner: the block, and those the marking reads after it.
+constexpr std::size_t kBlockInView = kTextReadBlockSize + kLineEndOverread;
+
+// Makes the view hold kBlockInView bytes from its read position, or all
+// that is left of the file, mapping the file's next stretch once the
+// view's is read. False when the file is read on instead.
+bool ViewHoldsBlock(TextFileInsides& file) {
+  if (file.view.size - file.view_offset >= kBlockInView ||
+      file.view.size < kTextViewLength) {
+    return true;
+  }
+  // Whole blocks were taken: the next stretch starts on a block.
+  const std::uint64_t next = file.view_start + file.view_offset;
+  file.files.Unmap(file.view);
+  file.view = file.files.MapForReading(file.handle, next, kTextViewLength, 1);
+  file.view_start = next;
+  file.view_offset = 0;
+  return file.view.bytes != nullptr;
+}
+
+// Takes `got` bytes from the view's read position; a failure of the view
+// takes nothing, as a failed read.
+int TakeFromView(TextFileInsides& file, std::size_t got) {
+  file.view_offset += got;
+  const int error = file.files.ViewError(file.view);
+  if (error != 0) file.view_offset -= got;
+  return error;
+}
+
+// The file's next bytes, up to `size`, copied to `buffer` from the view or
+// read.
+int ReadBytes(TextFileInsides& file, char* buffer, std::size_t size,
+              std::size_t* got) {
+  if (file.view.bytes == nullptr || !ViewHoldsBlock(file)) {
+    return file.files.Read(file.handle, buffer, size, got);
+  }
+  *got = std::min(size, file.view.size - file.view_offset);
+  std::memcpy(buffer, file.view.bytes + file.view_offset, *got);
+  const int error = TakeFromView(file, *got);
+  if (error != 0) *got = 0;
+  return error;
+}
+
+// The next block, seen where it lies in the view when the view holds the
+// bytes that the marking reads after it; else copied to the buffer, or
+// read. The view is checked after the marking: a page that failed while it
+// was marked then counts too.
+int ReadPlainBlock(TextFileInsides& file, std::size_t* got) {
+  if (file.view.bytes == nullptr || !ViewHoldsBlock(file)) {
+    const int error = file.files.Read(file.handle, file.buffer.get(),
+                                      kTextReadBlockSize, got);
+    if (error == 0 && *got != 0) TakeNewBlock(file, file.buffer.get(), *got);
+    return error;
+  }
+  const std::size_t rest = file.view.size - file.view_offset;
+  const char* bytes = file.view.bytes + file.view_offset;
+  *got = rest;
+  if (rest >= kBlockInView) {
+    *got = kTextReadBlockSize;
+  } else if (rest != 0) {
+    std::memcpy(file.buffer.get(), bytes, rest);
+    bytes = file.buffer.get();
+  }
+  if (*got != 0) TakeNewBlock(file, bytes, *got);
+  const int error = TakeFromView(file, *got);
+  if (error != 0) {
+    *got = 0;
+    file.block_length = 0;
+  }
+  return error;
+}
+static_assert(TextFileInsides::kBlockCapacity >= kBlockInView,
+              "the last block of a view fits the buffer");
+
+// Reads UTF-16 bytes and turns them into the next block of UTF-8; `*got`
+// is 0 at the end of the file. Reads again while what was read gives no
+// whole character yet.
+int ReadUtf16Block(TextFileInsides& file, std::size_t* got) {
+  for (;;) {
+    std::size_t read = 0;
+    const int error =
+        ReadBytes(file, file.utf16_bytes.get(), kTextReadBlockSize, &read);
+    if (error != 0) return error;
+    *got = read == 0 ? file.utf16->Finish(file.buffer.get())
+                     : file.utf16->Convert(file.utf16_bytes.get(), read,
+                                           file.buffer.get());
+    if (*got != 0) TakeNewBlock(file, file.buffer.get(), *got);
+    if (read == 0 || *got != 0) return 0;
+  }
+}
+
+// Reads the next block once the block is used up; false at the end marker.
+bool ReadNextBlock(TextFileInsides& file) {
+  if (file.state != TextFileState::kReading) {
+    StoreIoError(104);
+    return false;
+  }
+  if (file.end_of_file_met) return false;
+  std::size_t got = 0;
+  const bool first = file.block_length == 0;
+  const int error =
+      file.utf16 ? ReadUtf16Block(file, &got) : ReadPlainBlock(file, &got);
+  if (error != 0) {
+    StoreIoError(error);
+    return false;
+  }
+  if (got == 0) {
+    file.end_of_file_met = true;
+    return false;
+  }
+  file.in_first_block = first;
+  return true;
+}
+
+// The first line stop at or after the position, or the block's length.
+std::size_t NextStop(const TextFileInsides& file) {
+  return NextLineStop(file.block, file.block_length, file.line_ends.get(),
+                      file.block_position);
+}
+
+// Makes sure an unread byte is in the block; false at the end marker.
+inline bool FillBlock(TextFileInsides& file) {
+  // Most calls find their byte in the block already.
+  return (file.state == TextFileState::kReading &&
+          file.block_position < file.block_length) ||
+         ReadNextBlock(file);
+}
+
+// Appends the bytes up to the next line stop or the end of the file, but no
+// more than makes `line` `limit` bytes long.
+void AppendRestOfLine(TextFileInsides& file, std::string& line,
+                      std::size_t limit) {
+  while (line.size() < limit && FillBlock(file)) {
+    const std::size_t stop = NextStop(file);
+    const std::size_t take =
+        std::min(stop - file.block_position, limit - line.size());
+    line.append(file.block + file.block_position, take);
+    file.block_position += take;
+    if (file.block_position != file.block_length) return;
+  }
+}
+
+// Moves to the next line stop or the end of the file.
+void PassRestOfLine(TextFileInsides& file) {
+  while (FillBlock(file)) {
+    file.block_position = NextStop(file);
+    if (file.block_position != file.block_length) return;
+  }
+}
+
+// Takes characters up to and with the next CR, and an LF right after it, or
+// a lone LF; stops at the end marker. Never inlined, so SkipLineEnd stays
+// small enough to be.
+__attribute__((noinline)) void TakeLineEnd(TextFileInsides& file) {
+  PassRestOfLine(file);
+  for (int c = PeekCharacter(file); c != kEndMarker; c = PeekCharacter(file)) {
+    TakePeekedCharacter(file);
+    if (c == kLf) return;
+    if (c == kCr) {
+      if (PeekCharacter(file) == kLf) TakePeekedCharacter(file);
+      return;
+    }
+  }
+}
+
+// The first block read holds UTF-16: from here on the file is converted.
+// The block's bytes after the mark become the first to convert.
+void StartReadingUtf16(TextFileInsides& file, Utf16ToUtf8::ByteOrder order) {
+  file.utf16.emplace(order);
+  if (!file.utf16_bytes) {
+    file.utf16_bytes.reset(
+        new char[TextFileInsides::kBlockCapacity + kLineEndOverread]);
+  }
+  // A block in the buffer moves to the UTF-16 bytes, where it is read once.
+  const char* const bytes = file.block;
+  if (bytes == file.buffer.get()) std::swap(file.buffer, file.utf16_bytes);
+  const std::size_t length =
+      file.utf16->Convert(bytes + 2, file.block_length - 2, file.buffer.get());
+  TakeNewBlock(file, file.buffer.get(), length);
+}
+
+int PeekCharacter(TextFileInsides& file) {
+  if (!FillBlock(file)) return kEndMarker;
+  return static_cast<unsigned char>(file.block[file.block_position]);
+}
+
+void TakePeekedCharacter(TextFileInsides& file) { ++file.block_position; }
+
+}  // namespace
+
+std::int32_t ReadNumber(TextFile& text_file) {
+  TextFileInsides& file = InsidesOf(text_file);
+  int c = PeekCharacter(file);
+  while (c <= 32 && c != kEndMarker) {
+    TakePeekedCharacter(file);
+    c = PeekCharacter(file);
+  }
+  if (c == kEndMarker) return 0;
+  char token[kMaxTokenLength];
+  std::size_t length = 0;
+  while (c > 32 && length < kMaxTokenLength) {
+    token[length++] = static_cast<char>(c);
+    TakePeekedCharacter(file);
+    c = PeekCharacter(file);
+  }
+  const ConvertedInteger number = ConvertInteger(token, length);
+  if (!number.valid) StoreIoError(106);
+  return number.value;
+}
+
+std::string_view ReadTextLine(TextFile& text_file, std::string& gathered,
+                              std::size_t limit) {
+  TextFileInsides& file = InsidesOf(text_file);
+  if (!FillBlock(file)) return {};
+  const std::size_t start = file.block_position;
+  const std::size_t stop = NextStop(file);
+  // With the line stop and the byte after it in the block, SkipLineEnd
+  // takes the line end without reading another block over the line.
+  if (file.block_length - stop >= 2) {
+    file.block_position = stop;
+    return std::string_view(file.block + start, stop - start);
+  }
+  gathered.clear();
+  AppendRestOfLine(file, gathered, limit);
+  return gathered;
+}
+
+void ReadRestOfLine(TextFile& text_file, std::string& line) {
+  TextFileInsides& file = InsidesOf(text_file);
+  AppendRestOfLine(file, line, std::string::npos);
+}
+
+void SkipLineEnd(TextFile& text_file) {
+  TextFileInsides& file = InsidesOf(text_file);
+  // The usual line end, CR LF, whole in the block.
+  if (file.state == TextFileState::kReading &&
+      file.block_length - file.block_position >= 2 &&
+      file.block[file.block_position] == kCr &&
+      file.block[file.block_position + 1] == kLf) {
+    file.block_position += 2;
+    return;
+  }
+  TakeLineEnd(file);
+}
+
+bool AtEndOfFile(TextFile& file) {
+  return PeekCharacter(InsidesOf(file)) == kEndMarker;
+}
+
+void SkipByteOrderMark(TextFile& text_file) {
+  TextFileInsides& file = InsidesOf(text_file);
+  static const char kBom[] = "\xEF\xBB\xBF";
+  if (PeekCharacter(file) == kEndMarker || !file.in_first_block ||
+      file.block_position != 0) {
+    return;
+  }
+  if (file.block_length >= 3 && std::memcmp(file.block, kBom, 3) == 0) {
+    file.block_position = 3;
+  }
+}
+
+void ReadByByteOrderMark(TextFile& text_file) {
+  TextFileInsides& file = InsidesOf(text_file);
+  if (PeekCharacter(file) != kEndMarker && file.in_first_block &&
+      file.block_position == 0 && file.block_length >= 2) {
+    const char* const block = file.block;
+    if (block[0] == '\xFF' && block[1] == '\xFE') {
+      StartReadingUtf16(file, Utf16ToUtf8::ByteOrder::kLittleEndian);
+    } else if (block[0] == '\xFE' && block[1] == '\xFF') {
+      StartReadingUtf16(file, Utf16ToUtf8::ByteOrder::kBigEndian);
+    }
+  }
+  SkipByteOrderMark(text_file);
+}
+
+LinesInPlace ViewLinesInPlace(TextFile& text_file) {
+  const TextFileInsides& file = InsidesOf(text_file);
+  if (file.state != TextFileState::kReading) return {};
+  const bool in_view = file.view.bytes != nullptr && !file.utf16 &&
+                       file.block != file.buffer.get();
+  return {file.block, file.line_ends.get(), file.block_position,
+          file.block_last, in_view ? kTextReadBlockSize : 0};
+}
+
+void PassLinesTo(TextFile& text_file, std::size_t position) {
+  InsidesOf(text_file).block_position = position;
+}
+
+bool PassEndMarker(TextFile& text_file) {
+  TextFileInsides& file = InsidesOf(text_file);
+  if (file.state != TextFileState::kReading || !FillBlock(file) ||
+      file.block[file.block_position] != kEndMarker) {
+    return false;
+  }
+  ++file.block_position;
+  return true;
 }

@@ -20,6 +20,10 @@ inline constexpr std::size_t kTextReadBlockSize = 64 * 1024;
 // blocks are seen in place: no copy. Below it, setting up a mapping costs
 // about what the copies of the reads it saves do.
 inline constexpr std::size_t kTextMapMinSize = 4 * kTextReadBlockSize;
+// A mapped file is seen a stretch of 64 blocks at a time, in a view that
+// holds the next block too: the bytes after the last one that the marking
+// reads, and those read ahead.
+inline constexpr std::size_t kTextViewLength = 65 * kTextReadBlockSize;
 
 enum class TextFileState { kClosed, kReading, kWriting };
 
@@ -31,16 +35,23 @@ class TextFile {
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
 
-  // What the layer keeps of the file (textio/text_file_insides.h).
+  // What the layer keeps of the file, defined and used in text_file.cc
+  // alone.
   struct Insides;
-  Insides& insides() { return *insides_; }
-  const Insides& insides() const { return *insides_; }
 
  private:
+  friend Insides& InsidesOf(TextFile& file);
+  friend const Insides& InsidesOf(const TextFile& file);
+
   std::unique_ptr<Insides> insides_;
 };
 
 TextFileState StateOf(const TextFile& file);
+// Whether the file open for reading is seen through a view of it (a
+// mapped file) rather than read into a buffer.
+bool ReadsThroughView(const TextFile& file);
+// How many of the bytes read from the file are held and not taken yet.
+std::size_t BytesHeldUntaken(const TextFile& file);
 
 void OpenForReading(TextFile& file, const std::string& name);
 void CreateForWriting(TextFile& file, const std::string& name);

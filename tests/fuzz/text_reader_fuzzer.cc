@@ -15,7 +15,6 @@
 #include "support/temp_directory.h"
 #include "textio/io_error.h"
 #include "textio/text_file.h"
-#include "textio/text_file_insides.h"
 
 namespace {
 
@@ -23,8 +22,7 @@ namespace {
 // reads have given and what of it the reader holds untaken.
 std::size_t Position(const fuzz_support::ChunkedFiles& files,
                      const TextFile& file) {
-  const TextFileInsides& read = file.insides();
-  return files.given() - (read.block_length - read.block_position);
+  return files.given() - BytesHeldUntaken(file);
 }
 
 bool IsLineEnd(std::string_view end) {

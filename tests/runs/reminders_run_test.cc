@@ -8,7 +8,6 @@
 #include "support/scripted_platform.h"
 #include "support/temp_directory.h"
 #include "textio/text_file.h"
-#include "textio/text_file_insides.h"
 
 namespace {
 
@@ -186,7 +185,7 @@ TEST_F(RemindersRunTest, MatchesTheStartDateEvenWhenTheDayChangesMeanwhile) {
 // a block, of a stretch, of the block after it, a due line longer than a
 // block across the next stretch's end, and a last line without line end.
 TEST_F(RemindersRunTest, ALongListShowsItsDueLinesWhereverTheyLie) {
-  const std::size_t stretch = TextFileInsides::kViewLength - kTextReadBlockSize;
+  const std::size_t stretch = kTextViewLength - kTextReadBlockSize;
   const std::string long_text(100000, 'L');
   const struct {
     std::size_t near;

@@ -11,7 +11,6 @@
 #include "support/text_file_fixture.h"
 #include "textio/io_error.h"
 #include "textio/text_file.h"
-#include "textio/text_file_insides.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ class TextReadingTest : public testing_support::TextFileFixture {
 
   Lines ReadAllLines() { return AllLines(file_); }
 
-  bool Mapped() { return file_.insides().view.bytes != nullptr; }
+  bool Mapped() { return ReadsThroughView(file_); }
 };
 
 TEST_F(TextReadingTest, CutsLinesAtEveryKindOfLineEnd) {
@@ -249,8 +248,7 @@ class FilesReadOnly : public testing_support::FaultyFiles {
 };
 
 // What a view holds past its 64 blocks: the next stretch starts there.
-constexpr std::size_t kStretch =
-    TextFileInsides::kViewLength - kTextReadBlockSize;
+constexpr std::size_t kStretch = kTextViewLength - kTextReadBlockSize;
 
 // A file long enough is seen through views of the system, a stretch at a
 // time, and must read as the same lines: a CR LF split at the end of a
