@@ -91,9 +91,8 @@ BENCHMARK(BM_ReadOneLongLine)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond);
 
-// The whole reminder stage on a list where nothing matches.
-void BM_RunRemindersNoMatch(benchmark::State& state) {
-  const std::string list = NoMatchList(kListLines);
+// The whole reminder stage on `list`, where nothing matches.
+void RunRemindersOn(benchmark::State& state, const std::string& list) {
   MemoryFiles memory(list);
   QuietRest rest(kNoMatchDay);
   for (auto _ : state) {
@@ -102,19 +101,16 @@ void BM_RunRemindersNoMatch(benchmark::State& state) {
   }
   CountLines(state, list.size(), kListLines);
 }
+
+void BM_RunRemindersNoMatch(benchmark::State& state) {
+  RunRemindersOn(state, NoMatchList(kListLines));
+}
 BENCHMARK(BM_RunRemindersNoMatch);
 
 // The same with the dates and lengths of a real list, which no processor
 // predicts.
 void BM_RunRemindersRandomDates(benchmark::State& state) {
-  const std::string list = RandomDateList(kListLines, kNoMatchDay);
-  MemoryFiles memory(list);
-  QuietRest rest(kNoMatchDay);
-  for (auto _ : state) {
-    Run run({memory, rest, rest, rest});
-    RunReminders(run);
-  }
-  CountLines(state, list.size(), kListLines);
+  RunRemindersOn(state, RandomDateList(kListLines, kNoMatchDay));
 }
 BENCHMARK(BM_RunRemindersRandomDates);
 
