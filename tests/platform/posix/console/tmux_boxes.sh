@@ -7,6 +7,8 @@ set -euo pipefail
 program=$1
 scratch=$(mktemp -d)
 socket=dravone-test-$$-$RANDOM
+# The server's socket in the scratch folder, removed with it.
+export TMUX_TMPDIR=$scratch
 frozen_clock=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../support" && pwd)/frozen-clock
 # The terminal reads and measures characters as UTF-8, whatever the
 # program's own locale.
