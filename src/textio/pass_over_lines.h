@@ -68,41 +68,51 @@ void PassOverLines(TextFile& file, std::size_t min_length,
   const auto passes = [&](std::size_t start, std::size_t end) {
     return (end < block.last) & passes_within(start, end);
   };
-  // Each line's end is read where the line before ends, a wait for memory
-  // of each line: two runs of lines, from the position and from the middle
-  // of the rest, are followed at once, so that their waits overlap. A line
-  // that stops the second run is stopped at once the first has reached it.
-  const std::size_t middle_end =
-      NextLineEnd(block.line_ends, position + (block.last - position) / 2);
-  if (middle_end + 1 < block.last) {
-    const std::size_t middle = middle_end + 1;
-    std::size_t second = middle;
+  // Passes over the lines from `start` up to `limit`, the start of a line
+  // after them; gives where it stopped.
+  const auto pass_up_to = [&](std::size_t start, std::size_t limit) {
+    while (start < limit) {
+      const std::size_t end = line_end(start);
+      if (!passes_within(start, end)) break;
+      start = end + 1;
+    }
+    return start;
+  };
+  // Each line's end is read where the line before ends: a wait for memory
+  // at each line. Three runs of lines, from the position and from the
+  // lines after a third and after two thirds of the rest, are followed at
+  // once, so that their waits overlap. A line that stops a run is stopped
+  // at once the runs before it have reached it.
+  const std::size_t third_of_rest = (block.last - position) / 3;
+  const std::size_t second_from =
+      NextLineEnd(block.line_ends, position + third_of_rest) + 1;
+  const std::size_t third_from =
+      NextLineEnd(block.line_ends, position + 2 * third_of_rest) + 1;
+  if (second_from < third_from && third_from < block.last) {
+    std::size_t second = second_from;
+    std::size_t third = third_from;
     for (;;) {
       const std::size_t end = line_end(position);
       const std::size_t second_end = line_end(second);
-      // The first run's lines end before the middle.
-      const bool first_passes = passes_within(position, end);
-      if (!(first_passes & passes(second, second_end))) {
-        if (!first_passes) {
-          PassLinesTo(file, position);
-          return;
-        }
-        // The second run stopped: the first one goes on alone up to it.
+      const std::size_t third_end = line_end(third);
+      // Only the third run reaches the block's last byte.
+      if (!(passes_within(position, end) & passes_within(second, second_end) &
+            passes(third, third_end))) {
         break;
       }
       position = end + 1;
       second = second_end + 1;
-      if (position == middle) break;
+      third = third_end + 1;
+      if ((position == second_from) | (second == third_from)) break;
     }
-    while (position != middle) {
-      const std::size_t end = line_end(position);
-      if (!passes_within(position, end)) {
-        PassLinesTo(file, position);
-        return;
-      }
-      position = end + 1;
+    // The rest of each run alone, in order.
+    position = pass_up_to(position, second_from);
+    if (position == second_from) position = pass_up_to(second, third_from);
+    if (position != third_from) {
+      PassLinesTo(file, position);
+      return;
     }
-    position = second;
+    position = third;
   }
   for (;;) {
     const std::size_t end = line_end(position);
