@@ -44,6 +44,8 @@ void PassOverLines(TextFile& file, std::size_t min_length,
   const LinesInPlace block = ViewLinesInPlace(file);
   std::size_t position = block.position;
   if (position >= block.last) return;
+  // Bit i of a word of marks is then bit i % 8 of its byte i / 8.
+  static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
   const char* const marks = reinterpret_cast<const char*>(block.line_ends);
   // The end of the line that starts at `start`, from the 8 bytes of marks
   // read where it starts: no branch on the end of a word of marks, which
