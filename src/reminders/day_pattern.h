@@ -9,35 +9,13 @@
 
 namespace day_pattern_internal {
 
-// Bit i for the line's byte i: the positions of each date field, and all
-// the bits from the first field's to the last one's.
+// Bit i for the line's byte i: the positions of each date field.
 constexpr unsigned kYearPositions = 0x00F;
 constexpr unsigned kMonthPositions = 0x060;
 constexpr unsigned kDayPositions = 0x300;
 constexpr unsigned kDigitPositions =
     kYearPositions | kMonthPositions | kDayPositions;
-constexpr unsigned kFieldBits = 0x3FF;
 constexpr unsigned kAllFields = 7;
-
-// A field fits the day when all its bytes are the day's, or all zeros. For
-// a set of positions, bit 0, 1 or 2 when all the year's, the month's or
-// the day's positions are in it.
-struct FieldTable {
-  unsigned char bits[kFieldBits + 1];
-};
-
-constexpr FieldTable MakeFieldTable() {
-  FieldTable table = {};
-  for (unsigned set = 0; set <= kFieldBits; ++set) {
-    table.bits[set] = static_cast<unsigned char>(
-        ((set & kYearPositions) == kYearPositions ? 1 : 0) |
-        ((set & kMonthPositions) == kMonthPositions ? 2 : 0) |
-        ((set & kDayPositions) == kDayPositions ? 4 : 0));
-  }
-  return table;
-}
-
-inline constexpr FieldTable kFieldsAllOnes = MakeFieldTable();
 
 }  // namespace day_pattern_internal
 
@@ -61,25 +39,20 @@ class DayPattern {
   // `head` can be read. False for any other line, due or not: such lines go
   // by ParseReminderLine and MatchesToday.
   bool RulesOut(const char* head) const {
-    const Look look = LookAt(head);
     // No branch: with the dates of a real list, which fields fit is
     // anyone's guess, and a wrong guess costs more than the whole test.
-    const unsigned fields =
-        day_pattern_internal::kFieldsAllOnes
-            .bits[look.today & day_pattern_internal::kFieldBits] |
-        day_pattern_internal::kFieldsAllOnes
-            .bits[look.zeros & day_pattern_internal::kFieldBits];
+    const Look look = LookAt(head);
     return ((look.digits & day_pattern_internal::kDigitPositions) ==
             day_pattern_internal::kDigitPositions) &
-           (fields != day_pattern_internal::kAllFields);
+           (look.fields != day_pattern_internal::kAllFields);
   }
 
  private:
-  // Bit i of each for the line's byte i: a digit, the day's byte, a zero.
+  // Bit i of `digits` for the line's byte i when it is a digit; bit 0, 1
+  // or 2 of `fields` when the year, the month or the day fits the day.
   struct Look {
     unsigned digits;
-    unsigned today;
-    unsigned zeros;
+    unsigned fields;
   };
 
   void PutDigits(unsigned value, int at, int count) {
@@ -96,30 +69,51 @@ class DayPattern {
   Look LookAt(const char* head) const {
     const __m128i line =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(head));
-    const __m128i day =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes_));
     // Moved by 0x50, a digit lands on -128 to -119, below every other byte.
     const __m128i moved = _mm_add_epi8(line, _mm_set1_epi8(0x50));
     const __m128i digits = _mm_cmplt_epi8(moved, _mm_set1_epi8(-118));
+    // Each field alone in a 32-bit lane, the bytes around it cleared, so
+    // that one comparison of the lane compares the whole field: the year
+    // in bytes 0 to 3, the month in 5 and 6, the day in 8 and 9. The
+    // fourth lane, cleared in the line and not in the two others, never
+    // fits.
+    const __m128i field_bytes =
+        _mm_setr_epi8(-1, -1, -1, -1, 0, -1, -1, 0, -1, -1, 0, 0, 0, 0, 0, 0);
+    const __m128i zeros = _mm_setr_epi8('0', '0', '0', '0', 0, '0', '0', 0, '0',
+                                        '0', 0, 0, 1, 0, 0, 0);
+    const __m128i fields = _mm_and_si128(line, field_bytes);
+    const __m128i day =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes_));
+    const __m128i fit = _mm_or_si128(_mm_cmpeq_epi32(fields, day),
+                                     _mm_cmpeq_epi32(fields, zeros));
     return {static_cast<unsigned>(_mm_movemask_epi8(digits)),
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(line, day))),
-            static_cast<unsigned>(
-                _mm_movemask_epi8(_mm_cmpeq_epi8(line, _mm_set1_epi8('0'))))};
+            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(fit)))};
   }
 #else
   Look LookAt(const char* head) const {
-    Look look = {0, 0, 0};
+    unsigned digits = 0;
+    unsigned today = 0;
+    unsigned zeros = 0;
     for (int i = 0; i < 10; ++i) {
       const char c = head[i];
-      look.digits |= unsigned{c >= '0' && c <= '9'} << i;
-      look.today |= unsigned{c == bytes_[i]} << i;
-      look.zeros |= unsigned{c == '0'} << i;
+      digits |= unsigned{c >= '0' && c <= '9'} << i;
+      today |= unsigned{c == bytes_[i]} << i;
+      zeros |= unsigned{c == '0'} << i;
     }
-    return look;
+    // A field fits the day when all its bytes are the day's, or all zeros.
+    const auto fits = [today, zeros](unsigned positions) {
+      return unsigned{(today & positions) == positions ||
+                      (zeros & positions) == positions};
+    };
+    return {digits, fits(day_pattern_internal::kYearPositions) |
+                        fits(day_pattern_internal::kMonthPositions) << 1 |
+                        fits(day_pattern_internal::kDayPositions) << 2};
   }
 #endif
 
-  char bytes_[16] = {};
+  // The day's fields in the bytes a line holds them in, the other bytes 0
+  // but byte 12, which no field holds.
+  char bytes_[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
 };
 
 #endif  // DRAVONE_REMINDERS_DAY_PATTERN_H_

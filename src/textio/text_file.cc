@@ -152,8 +152,10 @@ void OpenForReading(TextFile& text_file, const std::string& name) {
   if (!file.buffer) {
     file.buffer.reset(
         new char[TextFileInsides::kBlockCapacity + kLineEndOverread]);
+    // One word more: the marks are also read 8 bytes at a time from the
+    // byte of any line's start (textio/pass_over_lines.h).
     file.line_ends.reset(
-        new std::uint64_t[LineEndWords(TextFileInsides::kBlockCapacity)]);
+        new std::uint64_t[LineEndWords(TextFileInsides::kBlockCapacity) + 1]());
   }
   file.view = file.files.MapForReading(file.handle, 0, kTextViewLength,
                                        kTextMapMinSize);

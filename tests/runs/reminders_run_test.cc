@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/clock_readings.h"
 #include "support/event_summary.h"
@@ -201,6 +204,42 @@ TEST_F(RemindersRunTest, ALongListShowsItsDueLinesWhereverTheyLie) {
     while (list.size() < line.near - 20) list += "2023-05-17 last year\r\n";
     list += "0000-05-17 " + line.text + (line.text == "last" ? "" : "\r\n");
     expected.push_back(AlertText(line.text, "17/05/2024 10:30:00"));
+  }
+  const RunResult run = Run(list);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(BoxTexts(run.events) == expected);
+}
+
+// Lines of random lengths, some shorter than a date, some longer than a
+// word of marks, with each kind of line end, over blocks read and blocks
+// mapped: exactly the due lines are shown, in order, wherever they lie in
+// a block.
+TEST_F(RemindersRunTest, ShowsExactlyTheDueLinesOfLinesOfRandomLengths) {
+  std::uint32_t random = 17;
+  const auto next = [&random](std::uint32_t below) {
+    random = random * 1103515245 + 12345;
+    return (random >> 8) % below;
+  };
+  const char* const line_ends[] = {"\r\n", "\n", "\r"};
+  const char* const not_due[] = {"2023-05-17 ", "0000-06-17 ", "2024-05-18 ",
+                                 "0000-00-16 ", "1990-00-00 "};
+  const char* const due[] = {"0000-05-17 ", "2024-00-00 ", "0000-00-00 ",
+                             "2024-05-17 "};
+  std::string list;
+  std::vector<std::string> expected;
+  for (int line = 0; list.size() < kTextMapMinSize + kTextReadBlockSize;
+       ++line) {
+    const std::string text = std::to_string(line) + std::string(next(90), '.');
+    const std::uint32_t kind = next(400);
+    if (kind < 4) {
+      list += due[kind] + text;
+      expected.push_back(AlertText(text, "17/05/2024 10:30:00"));
+    } else if (kind < 40) {
+      list += std::string(next(10), '7');
+    } else {
+      list += not_due[kind % 5] + text;
+    }
+    list += line_ends[next(3)];
   }
   const RunResult run = Run(list);
   EXPECT_EQ(run.exit_code, 0);
