@@ -15,11 +15,11 @@ static time_t frozen_seconds(void) {
   if (seconds == (time_t)-1) {
     const char* at = getenv("FROZEN_CLOCK_AT");
     struct tm fields = {0};
-    if (at == NULL ||
-        sscanf(at, "%d-%d-%d %d:%d:%d", &fields.tm_year, &fields.tm_mon,
-               &fields.tm_mday, &fields.tm_hour, &fields.tm_min,
-               &fields.tm_sec) != 6) {
-      fprintf(stderr, "frozen clock: FROZEN_CLOCK_AT is not YYYY-MM-DD hh:mm:ss\n");
+    if (at == NULL || sscanf(at, "%d-%d-%d %d:%d:%d", &fields.tm_year,
+                             &fields.tm_mon, &fields.tm_mday, &fields.tm_hour,
+                             &fields.tm_min, &fields.tm_sec) != 6) {
+      fprintf(stderr,
+              "frozen clock: FROZEN_CLOCK_AT is not YYYY-MM-DD hh:mm:ss\n");
       abort();
     }
     fields.tm_year -= 1900;
