@@ -28,6 +28,7 @@ class MemoryFiles : public platform::Files {
            std::size_t* got) override;
   int Write(platform::FileHandle file, const char* data,
             std::size_t size) override;
+  int EndHere(platform::FileHandle file) override;
   int Close(platform::FileHandle file) override;
 
  private:

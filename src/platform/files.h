@@ -10,12 +10,6 @@ namespace platform {
 // An open file of the system: a descriptor on POSIX, a HANDLE on Win32.
 using FileHandle = std::intptr_t;
 
-// A file open for reading, mapped whole into memory.
-struct FileView {
-  const char* bytes = nullptr;
-  std::size_t size = 0;
-};
-
 // What a name stands for, for messages.
 enum class FileKind { kNothing, kFile, kFolder, kOther };
 
@@ -30,8 +24,9 @@ class Files {
 
   // Opens an existing file for reading; others may read it, not write it.
   virtual int OpenForReading(const std::string& name, FileHandle* file) = 0;
-  // Creates the file or cuts it to length 0, for writing; others may read
-  // it, not write it.
+  // Opens the file for writing from its start, creating it when there is
+  // none; others may read it, not write it. Its old bytes stay until
+  // EndHere cuts them off, so the file is never empty on the way.
   virtual int CreateForWriting(const std::string& name, FileHandle* file) = 0;
   // Opens an existing file for reading while others may read and write it,
   // and releases it at once.
@@ -45,23 +40,11 @@ class Files {
   // Reads up to `size` bytes; `*got` is 0 at the end of the file.
   virtual int Read(FileHandle file, char* buffer, std::size_t size,
                    std::size_t* got) = 0;
-  // Maps bytes of a file open for reading, from `offset`, a multiple of
-  // 64 KiB, up to `length` of them or the file's end, when at least
-  // `min_length` are there and the system maps files. Else gives an empty
-  // view, and the file is read on from `offset`. One view at a time. Its
-  // bytes stay readable until Unmap, even when the file is cut shorter
-  // meanwhile or its disk fails: they then read as zeros, and ViewError
-  // tells.
-  virtual FileView MapForReading(FileHandle, std::uint64_t, std::size_t,
-                                 std::size_t) {
-    return {};
-  }
-  // 0 while every byte read from the view came from the file; else the
-  // error number of a failed read.
-  virtual int ViewError(const FileView&) { return 0; }
-  virtual void Unmap(const FileView&) {}
   // Writes all `size` bytes or fails.
   virtual int Write(FileHandle file, const char* data, std::size_t size) = 0;
+  // Ends a file open for writing after the last byte written: whatever
+  // stood beyond it is gone.
+  virtual int EndHere(FileHandle file) = 0;
   virtual int Close(FileHandle file) = 0;
 };
 

@@ -2,13 +2,9 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/mman.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cstdint>
 
 #include "platform/posix/error_numbers.h"
 
@@ -61,52 +57,6 @@ std::string FolderOf(const std::string& name) {
   return slash == 0 ? "/" : name.substr(0, slash);
 }
 
-// The view being read. A page of it that the file no longer backs (cut
-// shorter by another program, or unreadable on its disk) faults with
-// SIGBUS: the handler puts zeros in its place, up to the view's end, and
-// notes the failure, so the reading ends with an I/O error as a failed
-// read would, instead of the program dying.
-struct GuardedView {
-  char* start = nullptr;
-  std::size_t length = 0;
-  std::uintptr_t page_size = 0;
-  volatile sig_atomic_t failed = 0;
-};
-GuardedView guarded;
-struct sigaction bus_action_before;
-
-void OnBusError(int, siginfo_t* info, void*) {
-  char* const address = static_cast<char*>(info->si_addr);
-  if (info->si_code > 0 && guarded.start != nullptr &&
-      address >= guarded.start && address < guarded.start + guarded.length) {
-    char* const page = reinterpret_cast<char*>(
-        reinterpret_cast<std::uintptr_t>(address) & ~(guarded.page_size - 1));
-    const std::size_t rest =
-        static_cast<std::size_t>(guarded.start + guarded.length - page);
-    if (mmap(page, rest, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1,
-             0) != MAP_FAILED) {
-      guarded.failed = 1;
-      return;
-    }
-  }
-  // Not the view's: handled as before this view, the faulting access
-  // made again on return.
-  sigaction(SIGBUS, &bus_action_before, nullptr);
-  if (info->si_code <= 0) raise(SIGBUS);
-}
-
-void GuardView(char* start, std::size_t length) {
-  guarded.start = start;
-  guarded.length = length;
-  guarded.page_size = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  guarded.failed = 0;
-  struct sigaction action = {};
-  action.sa_sigaction = OnBusError;
-  action.sa_flags = SA_SIGINFO;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGBUS, &action, &bus_action_before);
-}
-
 // POSIX has no sharing modes: others may always read and write a file the
 // program holds open.
 class PosixFiles final : public Files {
@@ -120,7 +70,9 @@ class PosixFiles final : public Files {
     return 0;
   }
 
-  // Cut to length 0 only once the file is known to be a regular one.
+  // Writers take turns (two starts at once): one that wrote over the
+  // record and cut it cannot cut another's longer record short. The lock
+  // is held only from here to the close, and dies with the process.
   int CreateForWriting(const std::string& name, FileHandle* file) override {
     const int fd =
         open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
@@ -128,11 +80,10 @@ class PosixFiles final : public Files {
     if (fd < 0) return errno == ENXIO ? 5 : Failure(name);
     if (const int error = KeepIfRegular(fd, name)) return error;
     MakeBlocking(fd);
-    if (ftruncate(fd, 0) != 0) {
-      const int error = Failure(name);
-      close(fd);
-      return error;
-    }
+    int locked;
+    do {
+      locked = flock(fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
     *file = fd;
     return 0;
   }
@@ -177,40 +128,6 @@ class PosixFiles final : public Files {
     return 0;
   }
 
-  // The pages are mapped in at once: one call instead of a fault every
-  // few pages.
-  FileView MapForReading(FileHandle file, std::uint64_t offset,
-                         std::size_t length, std::size_t min_length) override {
-    const int fd = static_cast<int>(file);
-    struct stat status;
-    if (guarded.start == nullptr && fstat(fd, &status) == 0 &&
-        static_cast<std::uint64_t>(status.st_size) > offset) {
-      const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(
-          length, static_cast<std::uint64_t>(status.st_size) - offset));
-      void* const bytes =
-          size < min_length
-              ? MAP_FAILED
-              : mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd,
-                     static_cast<off_t>(offset));
-      if (bytes != MAP_FAILED) {
-        GuardView(static_cast<char*>(bytes), size);
-        return {static_cast<const char*>(bytes), size};
-      }
-    }
-    if (offset != 0) lseek(fd, static_cast<off_t>(offset), SEEK_SET);
-    return {};
-  }
-
-  int ViewError(const FileView&) override {
-    return guarded.failed ? ErrorNumberFromErrno(EIO, "") : 0;
-  }
-
-  void Unmap(const FileView& view) override {
-    munmap(const_cast<char*>(view.bytes), view.size);
-    sigaction(SIGBUS, &bus_action_before, nullptr);
-    guarded.start = nullptr;
-  }
-
   int Write(FileHandle file, const char* data, std::size_t size) override {
     while (size > 0) {
       const ssize_t n = write(static_cast<int>(file), data, size);
@@ -221,6 +138,13 @@ class PosixFiles final : public Files {
       data += n;
       size -= static_cast<std::size_t>(n);
     }
+    return 0;
+  }
+
+  int EndHere(FileHandle file) override {
+    const int fd = static_cast<int>(file);
+    const off_t end = lseek(fd, 0, SEEK_CUR);
+    if (end < 0 || ftruncate(fd, end) != 0) return Failure("");
     return 0;
   }
 

@@ -48,7 +48,7 @@ class Win32Files final : public Files {
   }
 
   int CreateForWriting(const std::string& name, FileHandle* file) override {
-    return Open(name, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS, file);
+    return Open(name, GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS, file);
   }
 
   int ProbeForReading(const std::string& name) override {
@@ -113,6 +113,10 @@ class Win32Files final : public Files {
       size -= written;
     }
     return 0;
+  }
+
+  int EndHere(FileHandle file) override {
+    return SetEndOfFile(ToHandle(file)) ? 0 : LastError();
   }
 
   int Close(FileHandle file) override {

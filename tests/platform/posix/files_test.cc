@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/mman.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,11 +18,6 @@ using testing_support::TempDirectory;
 using testing_support::WriteBytes;
 
 platform::Files& files = platform::SystemFiles();
-
-// A byte of a view, read as the program reads one.
-char ViewByte(const platform::FileView& view, std::size_t at) {
-  return *static_cast<const volatile char*>(view.bytes + at);
-}
 
 // Each call returns at once: a FIFO nobody writes or reads would otherwise
 // block it for ever.
@@ -70,15 +65,30 @@ TEST(PosixFilesTest, ProbesForWritingAsCreatingWouldFareAndChangesNothing) {
   EXPECT_FALSE(std::filesystem::exists("folder/new"));
 }
 
-TEST(PosixFilesTest, CreatingCutsAnExistingFileAndWritesIt) {
+// The old bytes stay until the writer ends the file after its own, and
+// while it writes, no other writer gets in.
+TEST(PosixFilesTest, CreatingWritesOverAFileThatEndsWhereTheWriterSays) {
   TempDirectory directory;
   WriteBytes("data", "old contents");
   platform::FileHandle file = -1;
   ASSERT_EQ(files.CreateForWriting("data", &file), 0);
-  EXPECT_EQ(ReadBytes("data"), "");
+  EXPECT_EQ(ReadBytes("data"), "old contents");
+  const int other = open("data", O_WRONLY);
+  ASSERT_GE(other, 0);
+  EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
   EXPECT_EQ(files.Write(file, "new", 3), 0);
-  EXPECT_EQ(files.Close(file), 0);
+  EXPECT_EQ(ReadBytes("data"), "new contents");
+  EXPECT_EQ(files.EndHere(file), 0);
   EXPECT_EQ(ReadBytes("data"), "new");
+  EXPECT_EQ(files.Close(file), 0);
+  EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  close(other);
+
+  ASSERT_EQ(files.CreateForWriting("fresh", &file), 0);
+  EXPECT_EQ(files.Write(file, "first", 5), 0);
+  EXPECT_EQ(files.EndHere(file), 0);
+  EXPECT_EQ(files.Close(file), 0);
+  EXPECT_EQ(ReadBytes("fresh"), "first");
 }
 
 TEST(PosixFilesTest, ASymlinkLoopIsNeitherReadNorCreated) {
@@ -89,72 +99,6 @@ TEST(PosixFilesTest, ASymlinkLoopIsNeitherReadNorCreated) {
   EXPECT_NE(files.OpenForReading("loop", &file), 0);
   EXPECT_NE(files.CreateForWriting("loop", &file), 0);
   EXPECT_EQ(file, -1);
-}
-
-// A view holds the file's bytes from its offset, no further than asked or
-// than the file goes; where none is made, the file reads on from the
-// offset.
-TEST(PosixFilesTest, MapsFromAnOffsetOrReadsOnFromIt) {
-  TempDirectory directory;
-  std::string bytes;
-  for (int i = 0; bytes.size() < 70000; ++i) bytes += std::to_string(i) + ' ';
-  WriteBytes("data", bytes);
-  platform::FileHandle file = -1;
-  ASSERT_EQ(files.OpenForReading("data", &file), 0);
-
-  platform::FileView view = files.MapForReading(file, 65536, 1 << 20, 1);
-  ASSERT_NE(view.bytes, nullptr);
-  EXPECT_EQ(std::string(view.bytes, view.size), bytes.substr(65536));
-  // One view at a time.
-  EXPECT_EQ(files.MapForReading(file, 0, 100, 1).bytes, nullptr);
-  EXPECT_EQ(files.ViewError(view), 0);
-  files.Unmap(view);
-
-  view = files.MapForReading(file, 0, 100, 1);
-  ASSERT_NE(view.bytes, nullptr);
-  EXPECT_EQ(std::string(view.bytes, view.size), bytes.substr(0, 100));
-  files.Unmap(view);
-
-  EXPECT_EQ(files.MapForReading(file, 65536, 1 << 20, 5000).bytes, nullptr);
-  char buffer[16];
-  std::size_t got = 0;
-  ASSERT_EQ(files.Read(file, buffer, sizeof buffer, &got), 0);
-  EXPECT_EQ(std::string(buffer, got), bytes.substr(65536, sizeof buffer));
-  EXPECT_EQ(files.Close(file), 0);
-}
-
-// A page the file no longer backs reads as zeros, and the view tells; a
-// fault anywhere else still ends the program.
-TEST(PosixFilesTest, AViewOfAFileCutShortReadsZerosAndTellsTheError) {
-  TempDirectory directory;
-  const long page = sysconf(_SC_PAGESIZE);
-  WriteBytes("data", std::string(3 * page, 'x'));
-  platform::FileHandle file = -1;
-  ASSERT_EQ(files.OpenForReading("data", &file), 0);
-  const platform::FileView view = files.MapForReading(file, 0, 3 * page, 1);
-  ASSERT_NE(view.bytes, nullptr);
-  std::filesystem::resize_file("data", 10);
-  EXPECT_EQ(ViewByte(view, 2 * page), 0);
-  EXPECT_EQ(ViewByte(view, 5), 'x');
-  EXPECT_EQ(files.ViewError(view), 1117);
-
-  WriteBytes("other", std::string(page, 'y'));
-  const int other = open("other", O_RDONLY);
-  void* const elsewhere =
-      mmap(nullptr, 2 * page, PROT_READ, MAP_PRIVATE, other, 0);
-  ASSERT_NE(elsewhere, MAP_FAILED);
-  EXPECT_DEATH(ViewByte({static_cast<const char*>(elsewhere), 0}, page), "");
-  munmap(elsewhere, 2 * page);
-  close(other);
-  files.Unmap(view);
-  EXPECT_EQ(files.Close(file), 0);
-
-  ASSERT_EQ(files.OpenForReading("other", &file), 0);
-  const platform::FileView next = files.MapForReading(file, 0, page, 1);
-  ASSERT_NE(next.bytes, nullptr);
-  EXPECT_EQ(files.ViewError(next), 0);
-  files.Unmap(next);
-  EXPECT_EQ(files.Close(file), 0);
 }
 
 }  // namespace
