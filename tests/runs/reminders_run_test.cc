@@ -244,6 +244,13 @@ TEST_F(RemindersRunTest, AListSavedInPlaceWhileAnAlertIsUpReadsOnAsItStands) {
       const RunResult run = RunWholeProgram(platform);
       EXPECT_EQ(run.exit_code, 0);
       const std::vector<std::string> boxes = BoxTexts(run.events);
+      if (ReadBytes("dravone.txt") == list) {
+        // Windows refuses the save while the program holds the list open.
+        EXPECT_EQ(boxes, (std::vector<std::string>{
+                             AlertText("FIRST", "17/05/2024 10:30:00"),
+                             AlertText("LAST", "17/05/2024 10:30:00")}));
+        continue;
+      }
       ASSERT_GE(boxes.size(), 1u);
       EXPECT_EQ(boxes.front(), AlertText("FIRST", "17/05/2024 10:30:00"));
       const bool last_shown =
