@@ -165,8 +165,20 @@ Messages::Unwritable Messages::WhyUnwritable(
   const int error = outlook.failing == RecordOutlook::Step::kRead
                         ? outlook.open_error
                         : outlook.write_error;
+  using platform::WriteBar;
   switch (error) {
+    case 3:
+      if (outlook.bar == WriteBar::kLinkTarget) {
+        return {texts_.record_link_no_folder, texts_.fix_relink};
+      }
+      break;
     case 5:
+      switch (outlook.bar) {
+        case WriteBar::kLinkTarget:
+          return {texts_.record_link_read_only_folder, texts_.fix_relink};
+        case WriteBar::kNone:
+          break;
+      }
       if (outlook.failing == RecordOutlook::Step::kRewrite) {
         return {texts_.record_read_only, texts_.fix_make_writable};
       }

@@ -74,12 +74,19 @@ MessageTexts MakePortugueseTexts() {
       "não o pode ler nem escrever";
   texts.record_loop = "é um ciclo de ligações simbólicas";
   texts.record_write_error = "não se consegue escrever (erro {1})";
+  texts.record_link_no_folder =
+      "é uma ligação simbólica para uma pasta que não existe";
+  texts.record_link_read_only_folder =
+      "é uma ligação simbólica para uma pasta só de leitura para si";
   texts.fix_make_writable = "permita a escrita nele, ou apague-o";
   texts.fix_close_program = "feche esse programa";
   texts.fix_writable_place =
       "guarde a lista numa pasta onde possa escrever, ou permita a escrita "
       "nesta";
   texts.fix_delete = "apague-o: o próximo arranque cria um novo";
+  texts.fix_relink =
+      "aponte a ligação para uma pasta onde possa escrever, ou apague a "
+      "ligação: o próximo arranque cria um registo novo";
   texts.summary = "{1}: {2}, {3}, {4}";
   texts.lines_one = "1 linha lida";
   texts.lines_many = "{1} linhas lidas";

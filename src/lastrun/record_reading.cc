@@ -57,6 +57,7 @@ RecordOutlook ForeseeRecord(platform::Files& files, const std::string& name) {
     if (outlook.write_error != 0) {
       outlook.failing = RecordOutlook::Step::kRewrite;
       outlook.error = outlook.write_error;
+      outlook.bar = files.WhatBarsWriting(name);
     }
     return outlook;
   }
@@ -67,6 +68,7 @@ RecordOutlook ForeseeRecord(platform::Files& files, const std::string& name) {
     // The writes on the file that could not be created fail after it, and
     // the start's check finds theirs.
     outlook.error = 103;
+    outlook.bar = files.WhatBarsWriting(name);
   }
   return outlook;
 }

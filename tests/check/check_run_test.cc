@@ -204,6 +204,13 @@ TEST_F(CheckRunTest, ARecordTheStartCannotWrite) {
        "sub/dravone.tim: it is a loop of symbolic links: the next start will "
        "end in the error report \"I/O error 103.\" instead of showing any "
        "reminder; delete it: the next start creates a new one\n"});
+  cases.push_back(
+      {"link",
+       "sub/dravone.tim: it is a symbolic link into a folder that does not "
+       "exist: the next start will end in the error report \"I/O error "
+       "103.\" instead of showing any reminder; point the link into a folder "
+       "you may write, or delete the link: the next start creates a new "
+       "record\n"});
 #endif
   std::filesystem::create_directory("sub");
   WriteBytes("sub/dravone.txt", "0000-00-00 a\r\n");
@@ -217,6 +224,9 @@ TEST_F(CheckRunTest, ARecordTheStartCannotWrite) {
     }
     if (form == "loop") {
       std::filesystem::create_symlink("dravone.tim", "sub/dravone.tim");
+    }
+    if (form == "link") {
+      std::filesystem::create_symlink("gone/dravone.tim", "sub/dravone.tim");
     }
 #endif
     EXPECT_EQ(Check({"sub/dravone.txt"}), 1) << form;

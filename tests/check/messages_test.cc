@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "lastrun/record_reading.h"
+
 namespace {
 
 TEST(Messages, EveryTextIsGivenInBothLanguages) {
@@ -76,6 +78,37 @@ TEST(Messages, OneInTheSingularInBothLanguages) {
     finding.line = 3;
     finding.count = c.count;
     EXPECT_EQ(Messages(c.texts).Describe("L", finding), c.expected);
+  }
+}
+
+// What bars the start from writing its record, in words that say what to
+// do, in both languages.
+TEST(Messages, WhatBarsTheRecordAndWhatToDo) {
+  using platform::WriteBar;
+  using Step = RecordOutlook::Step;
+  const struct {
+    const MessageTexts& texts;
+    Step failing;
+    int error;
+    WriteBar bar;
+    const char* expected;
+  } cases[] = {
+      {PortugueseTexts(), Step::kCreate, 5, WriteBar::kLinkTarget,
+       "R: \xC3\xA9 uma liga\xC3\xA7\xC3\xA3o simb\xC3\xB3lica para uma "
+       "pasta s\xC3\xB3 de leitura para si: o pr\xC3\xB3ximo arranque acaba "
+       "no relat\xC3\xB3rio de erro \"I/O error 103.\" sem mostrar nenhum "
+       "lembrete; aponte a liga\xC3\xA7\xC3\xA3o para uma pasta onde possa "
+       "escrever, ou apague a liga\xC3\xA7\xC3\xA3o: o pr\xC3\xB3ximo "
+       "arranque cria um registo novo"},
+  };
+  for (const auto& c : cases) {
+    RecordOutlook outlook;
+    outlook.failing = c.failing;
+    outlook.write_error = c.error;
+    outlook.error = c.failing == Step::kCreate ? 103 : c.error;
+    outlook.probe_error = c.failing == Step::kCreate ? 2 : 0;
+    outlook.bar = c.bar;
+    EXPECT_EQ(Messages(c.texts).Describe("R", outlook), c.expected);
   }
 }
 

@@ -55,6 +55,9 @@ class FaultyFiles : public platform::Files {
   platform::FileKind KindOf(const std::string& name) override {
     return system_.KindOf(name);
   }
+  platform::WriteBar WhatBarsWriting(const std::string& name) override {
+    return system_.WhatBarsWriting(name);
+  }
   int Read(platform::FileHandle file, char* buffer, std::size_t size,
            std::size_t* got) override;
   // Views are the system's, neither failed nor logged: a list long enough

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -59,6 +60,65 @@ std::string FolderOf(const std::string& name) {
   const std::size_t slash = name.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+// The most symbolic links Linux follows in one name (MAXSYMLINKS).
+constexpr int kMostLinksFollowed = 40;
+
+// The name an open of `name` ends at, through its symbolic links: each
+// target read from its own link's folder, as the system does. The end may
+// not exist: an open with O_CREAT creates it there.
+int FollowLinks(const std::string& name, std::string* end) {
+  std::string at = name;
+  for (int followed = 0;; ++followed) {
+    char target[PATH_MAX];
+    const ssize_t length = readlink(at.c_str(), target, sizeof target);
+    if (length < 0) {
+      // Not a link, or nothing there: the stat that follows tells which.
+      if (errno != EINVAL && errno != ENOENT && errno != ENOTDIR) {
+        return Failure(at);
+      }
+      *end = at;
+      return 0;
+    }
+    if (followed == kMostLinksFollowed) {
+      return ErrorNumberFromErrno(ELOOP, name);
+    }
+    if (static_cast<std::size_t>(length) == sizeof target) {
+      return ErrorNumberFromErrno(ENAMETOOLONG, name);
+    }
+    const std::string next(target, static_cast<std::size_t>(length));
+    at = next[0] == '/' ? next : FolderOf(at) + "/" + next;
+  }
+}
+
+struct WriteOutlook {
+  int error = 0;
+  WriteBar bar = WriteBar::kNone;
+};
+
+// What CreateForWriting(name) and a first write would meet.
+WriteOutlook ForeseeWriting(const std::string& name) {
+  std::string end;
+  if (const int error = FollowLinks(name, &end)) return {error};
+  struct stat status;
+  if (stat(end.c_str(), &status) != 0) {
+    const int error = Failure(end);
+    const WriteBar through_link =
+        end != name ? WriteBar::kLinkTarget : WriteBar::kNone;
+    // 3: the folder the file would be created in is missing.
+    if (error == 3) return {error, through_link};
+    if (error != 2) return {error};
+    const std::string folder = FolderOf(end);
+    if (!CanWrite(folder)) {
+      const int refused = Failure(folder);
+      return {refused, refused == 5 ? through_link : WriteBar::kNone};
+    }
+    return {};
+  }
+  if (!S_ISREG(status.st_mode)) return {5};
+  if (!CanWrite(end)) return {Failure(end)};
+  return {};
 }
 
 // The view being read. A page of it that the file no longer backs (cut
@@ -145,15 +205,11 @@ class PosixFiles final : public Files {
   }
 
   int ProbeForWriting(const std::string& name) override {
-    struct stat status;
-    if (stat(name.c_str(), &status) != 0) {
-      const int error = Failure(name);
-      // 2: there is none yet, but its folder is there.
-      if (error != 2) return error;
-      return CanWrite(FolderOf(name)) ? 0 : Failure(name);
-    }
-    if (!S_ISREG(status.st_mode)) return 5;
-    return CanWrite(name) ? 0 : Failure(name);
+    return ForeseeWriting(name).error;
+  }
+
+  WriteBar WhatBarsWriting(const std::string& name) override {
+    return ForeseeWriting(name).bar;
   }
 
   FileKind KindOf(const std::string& name) override {

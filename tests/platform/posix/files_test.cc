@@ -41,33 +41,69 @@ TEST(PosixFilesTest, RefusesEverythingButRegularFilesWithoutWaiting) {
   EXPECT_TRUE(std::filesystem::is_fifo("fifo"));
 }
 
-// Whether a creation would do, found without creating or cutting anything.
+// Whether a creation would do, found without creating or cutting anything,
+// through symbolic links as the creation follows them: each target read
+// from its own link's folder. Then each creation fares as foreseen.
 TEST(PosixFilesTest, ProbesForWritingAsCreatingWouldFareAndChangesNothing) {
   TempDirectory directory;
   ASSERT_EQ(mkfifo("fifo", 0666), 0);
-  std::filesystem::create_directory("folder");
-  std::filesystem::create_symlink("loop", "loop");
+  for (const char* folder : {"folder", "deep", "deep/here", "sub"}) {
+    std::filesystem::create_directory(folder);
+  }
+  const char* const links[][2] = {
+      {"loop", "loop"},           {"ping", "pong"},
+      {"pong", "ping"},           {"to-gone", "gone/x"},
+      {"chain", "to-gone"},       {"to-new", "folder/linked"},
+      {"to-data", "data"},        {"deep/to-sub", "sub/x"},
+      {"deep/to-here", "here/x"},
+  };
+  for (const auto& [link, target] : links) {
+    std::filesystem::create_symlink(target, link);
+  }
   WriteBytes("data", "kept");
+  using platform::FileKind;
+  using platform::WriteBar;
   const struct {
     const char* name;
     int expected;
-    platform::FileKind kind;
+    FileKind kind;
+    WriteBar bar;
   } cases[] = {
-      {"data", 0, platform::FileKind::kFile},
-      {"new", 0, platform::FileKind::kNothing},
-      {"folder/new", 0, platform::FileKind::kNothing},
-      {"gone/new", 3, platform::FileKind::kNothing},
-      {"folder", 5, platform::FileKind::kFolder},
-      {"fifo", 5, platform::FileKind::kOther},
-      {"loop", 1921, platform::FileKind::kNothing},
+      {"data", 0, FileKind::kFile, WriteBar::kNone},
+      {"new", 0, FileKind::kNothing, WriteBar::kNone},
+      {"folder/new", 0, FileKind::kNothing, WriteBar::kNone},
+      {"gone/new", 3, FileKind::kNothing, WriteBar::kNone},
+      {"folder", 5, FileKind::kFolder, WriteBar::kNone},
+      {"fifo", 5, FileKind::kOther, WriteBar::kNone},
+      {"loop", 1921, FileKind::kNothing, WriteBar::kNone},
+      {"ping", 1921, FileKind::kNothing, WriteBar::kNone},
+      {"to-gone", 3, FileKind::kNothing, WriteBar::kLinkTarget},
+      {"chain", 3, FileKind::kNothing, WriteBar::kLinkTarget},
+      // deep/sub is missing, though ./sub is there.
+      {"deep/to-sub", 3, FileKind::kNothing, WriteBar::kLinkTarget},
+      {"to-new", 0, FileKind::kNothing, WriteBar::kNone},
+      {"deep/to-here", 0, FileKind::kNothing, WriteBar::kNone},
+      {"to-data", 0, FileKind::kFile, WriteBar::kNone},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(files.ProbeForWriting(c.name), c.expected) << c.name;
     EXPECT_EQ(files.KindOf(c.name), c.kind) << c.name;
+    EXPECT_EQ(files.WhatBarsWriting(c.name), c.bar) << c.name;
   }
   EXPECT_EQ(ReadBytes("data"), "kept");
-  EXPECT_FALSE(std::filesystem::exists("new"));
-  EXPECT_FALSE(std::filesystem::exists("folder/new"));
+  for (const char* made :
+       {"new", "folder/new", "folder/linked", "sub/x", "deep/here/x"}) {
+    EXPECT_FALSE(std::filesystem::exists(made)) << made;
+  }
+
+  for (const auto& c : cases) {
+    platform::FileHandle file = -1;
+    const int created = files.CreateForWriting(c.name, &file);
+    if (created == 0) files.Close(file);
+    EXPECT_EQ(created == 0, c.expected == 0) << c.name << " gave " << created;
+  }
+  EXPECT_TRUE(std::filesystem::exists("folder/linked"));
+  EXPECT_TRUE(std::filesystem::exists("deep/here/x"));
 }
 
 TEST(PosixFilesTest, CreatingCutsAnExistingFileAndWritesIt) {
