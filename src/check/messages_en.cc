@@ -73,6 +73,9 @@ MessageTexts MakeEnglishTexts() {
       "it is a symbolic link into a folder that does not exist";
   texts.record_link_read_only_folder =
       "it is a symbolic link into a folder that is read-only for you";
+  texts.record_locked =
+      "it is marked append-only or immutable (chattr +a or +i), so no one "
+      "may write it over";
   texts.fix_make_writable = "make it writable, or delete it";
   texts.fix_close_program = "close that program";
   texts.fix_writable_place =
@@ -81,6 +84,7 @@ MessageTexts MakeEnglishTexts() {
   texts.fix_relink =
       "point the link into a folder you may write, or delete the link: the "
       "next start creates a new record";
+  texts.fix_unlock = "have an administrator remove the mark (chattr -a -i)";
   texts.summary = "{1}: {2}, {3}, {4}";
   texts.lines_one = "1 line read";
   texts.lines_many = "{1} lines read";

@@ -78,6 +78,9 @@ MessageTexts MakePortugueseTexts() {
       "é uma ligação simbólica para uma pasta que não existe";
   texts.record_link_read_only_folder =
       "é uma ligação simbólica para uma pasta só de leitura para si";
+  texts.record_locked =
+      "está marcado só para acrescentar ou imutável (chattr +a ou +i), por "
+      "isso ninguém o pode reescrever";
   texts.fix_make_writable = "permita a escrita nele, ou apague-o";
   texts.fix_close_program = "feche esse programa";
   texts.fix_writable_place =
@@ -87,6 +90,7 @@ MessageTexts MakePortugueseTexts() {
   texts.fix_relink =
       "aponte a ligação para uma pasta onde possa escrever, ou apague a "
       "ligação: o próximo arranque cria um registo novo";
+  texts.fix_unlock = "peça a um administrador que tire a marca (chattr -a -i)";
   texts.summary = "{1}: {2}, {3}, {4}";
   texts.lines_one = "1 linha lida";
   texts.lines_many = "{1} linhas lidas";

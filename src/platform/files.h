@@ -26,6 +26,8 @@ enum class WriteBar {
   // A symbolic link to a file that is not there, in a folder that is
   // missing or refuses a new file.
   kLinkTarget,
+  // Marked append-only or immutable: no one may write it over.
+  kLocked,
 };
 
 // The raw file calls under the text-file layer: the seam where tests fail

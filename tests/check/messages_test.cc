@@ -93,6 +93,18 @@ TEST(Messages, WhatBarsTheRecordAndWhatToDo) {
     WriteBar bar;
     const char* expected;
   } cases[] = {
+      {EnglishTexts(), Step::kRewrite, 5, WriteBar::kLocked,
+       "R: it is marked append-only or immutable (chattr +a or +i), so no "
+       "one may write it over: the next start will end in the error report "
+       "\"File access denied.\" instead of showing any reminder; have an "
+       "administrator remove the mark (chattr -a -i)"},
+      {PortugueseTexts(), Step::kRewrite, 5, WriteBar::kLocked,
+       "R: est\xC3\xA1 marcado s\xC3\xB3 para acrescentar ou "
+       "imut\xC3\xA1vel (chattr +a ou +i), por isso ningu\xC3\xA9m o pode "
+       "reescrever: o pr\xC3\xB3ximo arranque acaba no relat\xC3\xB3rio de "
+       "erro \"File access denied.\" sem mostrar nenhum lembrete; "
+       "pe\xC3\xA7"
+       "a a um administrador que tire a marca (chattr -a -i)"},
       {PortugueseTexts(), Step::kCreate, 5, WriteBar::kLinkTarget,
        "R: \xC3\xA9 uma liga\xC3\xA7\xC3\xA3o simb\xC3\xB3lica para uma "
        "pasta s\xC3\xB3 de leitura para si: o pr\xC3\xB3ximo arranque acaba "

@@ -92,6 +92,16 @@ int FollowLinks(const std::string& name, std::string* end) {
   }
 }
 
+// Marked append-only or immutable (chattr +a, +i). statx reads the marks
+// without opening the file, so a file the caller may not read shows them
+// too.
+bool Locked(const std::string& name) {
+  struct statx status;
+  return statx(AT_FDCWD, name.c_str(), 0, 0, &status) == 0 &&
+         (status.stx_attributes & (STATX_ATTR_APPEND | STATX_ATTR_IMMUTABLE)) !=
+             0;
+}
+
 struct WriteOutlook {
   int error = 0;
   WriteBar bar = WriteBar::kNone;
@@ -117,6 +127,9 @@ WriteOutlook ForeseeWriting(const std::string& name) {
     return {};
   }
   if (!S_ISREG(status.st_mode)) return {5};
+  // An append-only file passes the access check: the open for writing
+  // without O_APPEND fails.
+  if (Locked(end)) return {5, WriteBar::kLocked};
   if (!CanWrite(end)) return {Failure(end)};
   return {};
 }

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,6 +106,52 @@ TEST(PosixFilesTest, ProbesForWritingAsCreatingWouldFareAndChangesNothing) {
   }
   EXPECT_TRUE(std::filesystem::exists("folder/linked"));
   EXPECT_TRUE(std::filesystem::exists("deep/here/x"));
+}
+
+// chattr's marks on a file while the object lives, cleared after so the
+// file can go. Only root sets them, on a file system that keeps them.
+class MarkedFile {
+ public:
+  MarkedFile(const char* name, int mark)
+      : fd_(open(name, O_RDONLY | O_CLOEXEC)) {
+    if (fd_ < 0 || ioctl(fd_, FS_IOC_GETFLAGS, &before_) != 0) return;
+    int marked = before_ | mark;
+    marked_ = ioctl(fd_, FS_IOC_SETFLAGS, &marked) == 0;
+  }
+  ~MarkedFile() {
+    if (marked_) ioctl(fd_, FS_IOC_SETFLAGS, &before_);
+    if (fd_ >= 0) close(fd_);
+  }
+  bool marked() const { return marked_; }
+
+ private:
+  int fd_;
+  int before_ = 0;
+  bool marked_ = false;
+};
+
+// An append-only file passes the access check, yet the creation's open
+// for writing fails; an immutable one fails both.
+TEST(PosixFilesTest, AnAppendOnlyOrImmutableFileIsForeseenRefused) {
+  TempDirectory directory;
+  for (const int mark : {FS_APPEND_FL, FS_IMMUTABLE_FL}) {
+    WriteBytes("record", "2026 2 28\r\n");
+    {
+      const MarkedFile marked("record", mark);
+      if (!marked.marked()) GTEST_SKIP() << "no chattr marks here";
+      EXPECT_EQ(files.ProbeForWriting("record"), 5) << mark;
+      EXPECT_EQ(files.WhatBarsWriting("record"), platform::WriteBar::kLocked)
+          << mark;
+      platform::FileHandle file = -1;
+      const int created = files.CreateForWriting("record", &file);
+      if (created == 0) files.Close(file);
+      EXPECT_EQ(created, 5) << mark;
+      EXPECT_EQ(ReadBytes("record"), "2026 2 28\r\n") << mark;
+    }
+    EXPECT_EQ(files.ProbeForWriting("record"), 0) << mark;
+    EXPECT_EQ(files.WhatBarsWriting("record"), platform::WriteBar::kNone)
+        << mark;
+  }
 }
 
 TEST(PosixFilesTest, CreatingCutsAnExistingFileAndWritesIt) {
