@@ -176,6 +176,8 @@ Messages::Unwritable Messages::WhyUnwritable(
       switch (outlook.bar) {
         case WriteBar::kLinkTarget:
           return {texts_.record_link_read_only_folder, texts_.fix_relink};
+        case WriteBar::kSharedFolder:
+          return {texts_.record_shared_folder, texts_.fix_ask_owner};
         case WriteBar::kLocked:
           return {texts_.record_locked, texts_.fix_unlock};
         case WriteBar::kNone:

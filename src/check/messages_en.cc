@@ -73,6 +73,10 @@ MessageTexts MakeEnglishTexts() {
       "it is a symbolic link into a folder that does not exist";
   texts.record_link_read_only_folder =
       "it is a symbolic link into a folder that is read-only for you";
+  texts.record_shared_folder =
+      "it belongs to another user and lies in a shared folder (sticky, "
+      "others may write in it), where the system lets only its owner or the "
+      "folder's open it for writing";
   texts.record_locked =
       "it is marked append-only or immutable (chattr +a or +i), so no one "
       "may write it over";
@@ -84,6 +88,9 @@ MessageTexts MakeEnglishTexts() {
   texts.fix_relink =
       "point the link into a folder you may write, or delete the link: the "
       "next start creates a new record";
+  texts.fix_ask_owner =
+      "ask its owner or the folder's to delete it, or keep the list in a "
+      "folder of your own";
   texts.fix_unlock = "have an administrator remove the mark (chattr -a -i)";
   texts.summary = "{1}: {2}, {3}, {4}";
   texts.lines_one = "1 line read";

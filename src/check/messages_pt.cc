@@ -78,6 +78,10 @@ MessageTexts MakePortugueseTexts() {
       "é uma ligação simbólica para uma pasta que não existe";
   texts.record_link_read_only_folder =
       "é uma ligação simbólica para uma pasta só de leitura para si";
+  texts.record_shared_folder =
+      "pertence a outro utilizador e está numa pasta partilhada (com o bit "
+      "sticky, onde outros podem escrever), onde o sistema só deixa o dono "
+      "dele ou o da pasta abri-lo para escrita";
   texts.record_locked =
       "está marcado só para acrescentar ou imutável (chattr +a ou +i), por "
       "isso ninguém o pode reescrever";
@@ -90,6 +94,9 @@ MessageTexts MakePortugueseTexts() {
   texts.fix_relink =
       "aponte a ligação para uma pasta onde possa escrever, ou apague a "
       "ligação: o próximo arranque cria um registo novo";
+  texts.fix_ask_owner =
+      "peça ao dono dele ou ao da pasta que o apague, ou guarde a lista numa "
+      "pasta sua";
   texts.fix_unlock = "peça a um administrador que tire a marca (chattr -a -i)";
   texts.summary = "{1}: {2}, {3}, {4}";
   texts.lines_one = "1 linha lida";

@@ -26,6 +26,10 @@ enum class WriteBar {
   // A symbolic link to a file that is not there, in a folder that is
   // missing or refuses a new file.
   kLinkTarget,
+  // Another user's file in a folder with the sticky bit that others may
+  // write too: Linux opens it for writing only to its owner or the
+  // folder's (fs.protected_regular), root not excepted.
+  kSharedFolder,
   // Marked append-only or immutable: no one may write it over.
   kLocked,
 };

@@ -105,6 +105,21 @@ TEST(Messages, WhatBarsTheRecordAndWhatToDo) {
        "erro \"File access denied.\" sem mostrar nenhum lembrete; "
        "pe\xC3\xA7"
        "a a um administrador que tire a marca (chattr -a -i)"},
+      {EnglishTexts(), Step::kRewrite, 5, WriteBar::kSharedFolder,
+       "R: it belongs to another user and lies in a shared folder (sticky, "
+       "others may write in it), where the system lets only its owner or the "
+       "folder's open it for writing: the next start will end in the error "
+       "report \"File access denied.\" instead of showing any reminder; ask "
+       "its owner or the folder's to delete it, or keep the list in a folder "
+       "of your own"},
+      {PortugueseTexts(), Step::kRewrite, 5, WriteBar::kSharedFolder,
+       "R: pertence a outro utilizador e est\xC3\xA1 numa pasta partilhada "
+       "(com o bit sticky, onde outros podem escrever), onde o sistema "
+       "s\xC3\xB3 deixa o dono dele ou o da pasta abri-lo para escrita: o "
+       "pr\xC3\xB3ximo arranque acaba no relat\xC3\xB3rio de erro \"File "
+       "access denied.\" sem mostrar nenhum lembrete; pe\xC3\xA7"
+       "a ao dono "
+       "dele ou ao da pasta que o apague, ou guarde a lista numa pasta sua"},
       {PortugueseTexts(), Step::kCreate, 5, WriteBar::kLinkTarget,
        "R: \xC3\xA9 uma liga\xC3\xA7\xC3\xA3o simb\xC3\xB3lica para uma "
        "pasta s\xC3\xB3 de leitura para si: o pr\xC3\xB3ximo arranque acaba "

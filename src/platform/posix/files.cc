@@ -102,6 +102,33 @@ bool Locked(const std::string& name) {
              0;
 }
 
+// fs.protected_regular: 0 when it cannot be read, as on systems without it.
+int ProtectedRegular() {
+  const int fd = open("/proc/sys/fs/protected_regular", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char value = '0';
+  const ssize_t got = read(fd, &value, 1);
+  close(fd);
+  return got == 1 && value >= '0' && value <= '9' ? value - '0' : 0;
+}
+
+// Linux refuses an open with O_CREAT of an existing regular file in a
+// sticky folder when the file is neither the caller's nor the folder
+// owner's, and the folder is writable by all, or with fs.protected_regular
+// at 2 by its group (may_create_in_sticky in fs/namei.c). No capability
+// lifts it.
+bool RefusedInStickyFolder(const std::string& name, const struct stat& file) {
+  const int protection = ProtectedRegular();
+  struct stat folder;
+  if (protection == 0 || stat(FolderOf(name).c_str(), &folder) != 0 ||
+      (folder.st_mode & S_ISVTX) == 0 || file.st_uid == folder.st_uid ||
+      file.st_uid == geteuid()) {
+    return false;
+  }
+  return (folder.st_mode & S_IWOTH) != 0 ||
+         (protection >= 2 && (folder.st_mode & S_IWGRP) != 0);
+}
+
 struct WriteOutlook {
   int error = 0;
   WriteBar bar = WriteBar::kNone;
@@ -127,6 +154,7 @@ WriteOutlook ForeseeWriting(const std::string& name) {
     return {};
   }
   if (!S_ISREG(status.st_mode)) return {5};
+  if (RefusedInStickyFolder(end, status)) return {5, WriteBar::kSharedFolder};
   // An append-only file passes the access check: the open for writing
   // without O_APPEND fails.
   if (Locked(end)) return {5, WriteBar::kLocked};

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/temp_directory.h"
@@ -151,6 +152,53 @@ TEST(PosixFilesTest, AnAppendOnlyOrImmutableFileIsForeseenRefused) {
     EXPECT_EQ(files.ProbeForWriting("record"), 0) << mark;
     EXPECT_EQ(files.WhatBarsWriting("record"), platform::WriteBar::kNone)
         << mark;
+  }
+}
+
+// fs.protected_regular, as the kernel applies it to an open with O_CREAT
+// of an existing file, root's too: another user's file in a sticky folder
+// writable by all (or, at 2, by its group) that is not the folder owner's.
+TEST(PosixFilesTest, AnotherUsersFileInAStickyFolderIsForeseenRefused) {
+  std::ifstream setting("/proc/sys/fs/protected_regular");
+  int protection = 0;
+  setting >> protection;
+  if (protection == 0) GTEST_SKIP() << "fs.protected_regular is 0 here";
+  if (geteuid() != 0) GTEST_SKIP() << "giving files to others takes root";
+  TempDirectory directory;
+  constexpr uid_t kFolderOwner = 1;
+  constexpr uid_t kOther = 65534;
+  const struct {
+    mode_t folder_mode;
+    uid_t file_owner;
+    bool refused;
+  } cases[] = {
+      {01777, kOther, true},
+      {01777, kFolderOwner, false},
+      {01777, 0, false},
+      {00777, kOther, false},
+      {01775, kOther, protection >= 2},
+      {01755, kOther, false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string folder = "shared" + std::to_string(++n);
+    const std::string name = folder + "/dravone.tim";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(chown(folder.c_str(), kFolderOwner, kFolderOwner), 0);
+    ASSERT_EQ(chmod(folder.c_str(), c.folder_mode), 0);
+    WriteBytes(name, "2026 2 28\r\n");
+    ASSERT_EQ(chown(name.c_str(), c.file_owner, c.file_owner), 0);
+    ASSERT_EQ(chmod(name.c_str(), 0666), 0);
+    const int probed = files.ProbeForWriting(name);
+    EXPECT_EQ(probed, c.refused ? 5 : 0) << name;
+    EXPECT_EQ(files.WhatBarsWriting(name),
+              c.refused ? platform::WriteBar::kSharedFolder
+                        : platform::WriteBar::kNone)
+        << name;
+    platform::FileHandle file = -1;
+    const int created = files.CreateForWriting(name, &file);
+    if (created == 0) files.Close(file);
+    EXPECT_EQ(created, probed) << name;
   }
 }
 
