@@ -46,6 +46,7 @@ struct MessageTexts {
   const char* record_not_a_file = nullptr;
   const char* record_loop = nullptr;
   const char* record_write_error = nullptr;  // {1} error number
+  const char* record_no_room = nullptr;
   const char* record_link_no_folder = nullptr;
   const char* record_link_read_only_folder = nullptr;
   const char* record_shared_folder = nullptr;
@@ -54,6 +55,7 @@ struct MessageTexts {
   const char* fix_close_program = nullptr;
   const char* fix_writable_place = nullptr;
   const char* fix_delete = nullptr;
+  const char* fix_free_space = nullptr;
   const char* fix_relink = nullptr;
   const char* fix_ask_owner = nullptr;
   const char* fix_unlock = nullptr;

@@ -194,6 +194,8 @@ Messages::Unwritable Messages::WhyUnwritable(
       return {texts_.record_read_only_disk, texts_.fix_writable_place};
     case 32:
       return {texts_.record_in_use, texts_.fix_close_program};
+    case 112:
+      return {texts_.record_no_room, texts_.fix_free_space};
     case 1921:
       return {texts_.record_loop, texts_.fix_delete};
   }

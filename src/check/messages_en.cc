@@ -69,6 +69,7 @@ MessageTexts MakeEnglishTexts() {
       "may neither read nor write it";
   texts.record_loop = "it is a loop of symbolic links";
   texts.record_write_error = "it cannot be written (error {1})";
+  texts.record_no_room = "its disk has no room left for it";
   texts.record_link_no_folder =
       "it is a symbolic link into a folder that does not exist";
   texts.record_link_read_only_folder =
@@ -85,6 +86,7 @@ MessageTexts MakeEnglishTexts() {
   texts.fix_writable_place =
       "keep the list in a folder you may write, or make this one writable";
   texts.fix_delete = "delete it: the next start creates a new one";
+  texts.fix_free_space = "free some space on that disk";
   texts.fix_relink =
       "point the link into a folder you may write, or delete the link: the "
       "next start creates a new record";

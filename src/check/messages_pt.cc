@@ -74,6 +74,7 @@ MessageTexts MakePortugueseTexts() {
       "não o pode ler nem escrever";
   texts.record_loop = "é um ciclo de ligações simbólicas";
   texts.record_write_error = "não se consegue escrever (erro {1})";
+  texts.record_no_room = "o disco onde fica já não tem espaço para ele";
   texts.record_link_no_folder =
       "é uma ligação simbólica para uma pasta que não existe";
   texts.record_link_read_only_folder =
@@ -91,6 +92,7 @@ MessageTexts MakePortugueseTexts() {
       "guarde a lista numa pasta onde possa escrever, ou permita a escrita "
       "nesta";
   texts.fix_delete = "apague-o: o próximo arranque cria um novo";
+  texts.fix_free_space = "liberte espaço nesse disco";
   texts.fix_relink =
       "aponte a ligação para uma pasta onde possa escrever, ou apague a "
       "ligação: o próximo arranque cria um registo novo";

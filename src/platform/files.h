@@ -51,9 +51,11 @@ class Files {
   // Opens an existing file for reading while others may read and write it,
   // and releases it at once.
   virtual int ProbeForReading(const std::string& name) = 0;
-  // Whether CreateForWriting(name) could open the file: the file as it is,
-  // or the folder it would be created in when there is none, through any
-  // symbolic links. Writes, creates and cuts nothing.
+  // Whether CreateForWriting(name) could open the file and a few bytes be
+  // written to it: the file as it is, or the folder it would be created in
+  // when there is none, through any symbolic links. A new or empty file
+  // needs room: 112 when its disk has none left for this user. Writes,
+  // creates and cuts nothing.
   virtual int ProbeForWriting(const std::string& name) = 0;
   // What bars writing `name`, for messages. Systems without such bars keep
   // kNone.

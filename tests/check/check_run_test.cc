@@ -279,6 +279,19 @@ TEST_F(CheckRunTest, ARecordTheStartCannotWrite) {
             "\"I/O error 103.\" instead of showing any reminder; keep the "
             "list in a folder you may write, or make this one writable");
   EXPECT_FALSE(std::filesystem::exists("sub/dravone.tim"));
+
+  // A full disk lets the start create its record and fails the writes, so
+  // theirs is the error that ends it, as for an empty record.
+  for (const bool empty_record : {false, true}) {
+    if (empty_record) WriteBytes("sub/dravone.tim", "");
+    fail_next_probe(112);
+    EXPECT_EQ(Check({"sub/dravone.txt"}), 1);
+    EXPECT_EQ(out_.text.substr(0, out_.text.find('\n')),
+              "sub/dravone.tim: its disk has no room left for it: the next "
+              "start will end in the error report \"I/O error 112.\" instead "
+              "of showing any reminder; free some space on that disk")
+        << empty_record;
+  }
 }
 
 TEST_F(CheckRunTest, ARecordThatCannotBeRead) {

@@ -127,12 +127,18 @@ TEST(Messages, WhatBarsTheRecordAndWhatToDo) {
        "lembrete; aponte a liga\xC3\xA7\xC3\xA3o para uma pasta onde possa "
        "escrever, ou apague a liga\xC3\xA7\xC3\xA3o: o pr\xC3\xB3ximo "
        "arranque cria um registo novo"},
+      {PortugueseTexts(), Step::kCreate, 112, WriteBar::kNone,
+       "R: o disco onde fica j\xC3\xA1 n\xC3\xA3o tem espa\xC3\xA7o para "
+       "ele: o pr\xC3\xB3ximo arranque acaba no relat\xC3\xB3rio de erro "
+       "\"I/O error 112.\" sem mostrar nenhum lembrete; liberte "
+       "espa\xC3\xA7o nesse disco"},
   };
   for (const auto& c : cases) {
     RecordOutlook outlook;
     outlook.failing = c.failing;
     outlook.write_error = c.error;
-    outlook.error = c.failing == Step::kCreate ? 103 : c.error;
+    outlook.error =
+        c.failing == Step::kCreate && c.error != 112 ? 103 : c.error;
     outlook.probe_error = c.failing == Step::kCreate ? 2 : 0;
     outlook.bar = c.bar;
     EXPECT_EQ(Messages(c.texts).Describe("R", outlook), c.expected);

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -92,6 +93,16 @@ int FollowLinks(const std::string& name, std::string* end) {
   }
 }
 
+// A write needs a block of the disk holding `name` for a file that has
+// none: ordinary users may not take the blocks reserved for root.
+int RoomFor(const std::string& name) {
+  struct statvfs disk;
+  // Unknown, or a file system that counts no blocks: no cause to foresee.
+  if (statvfs(name.c_str(), &disk) != 0 || disk.f_blocks == 0) return 0;
+  const auto free_blocks = geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
+  return free_blocks == 0 ? ErrorNumberFromErrno(ENOSPC, name) : 0;
+}
+
 // Marked append-only or immutable (chattr +a, +i). statx reads the marks
 // without opening the file, so a file the caller may not read shows them
 // too.
@@ -151,7 +162,7 @@ WriteOutlook ForeseeWriting(const std::string& name) {
       const int refused = Failure(folder);
       return {refused, refused == 5 ? through_link : WriteBar::kNone};
     }
-    return {};
+    return {RoomFor(folder)};
   }
   if (!S_ISREG(status.st_mode)) return {5};
   if (RefusedInStickyFolder(end, status)) return {5, WriteBar::kSharedFolder};
@@ -159,7 +170,8 @@ WriteOutlook ForeseeWriting(const std::string& name) {
   // without O_APPEND fails.
   if (Locked(end)) return {5, WriteBar::kLocked};
   if (!CanWrite(end)) return {Failure(end)};
-  return {};
+  // Bytes written over a record that has some take no new block.
+  return {status.st_size == 0 ? RoomFor(end) : 0};
 }
 
 // The view being read. A page of it that the file no longer backs (cut
