@@ -147,9 +147,14 @@ struct WriteOutlook {
 
 // What CreateForWriting(name) and a first write would meet.
 WriteOutlook ForeseeWriting(const std::string& name) {
+  // The system's own walk first: it may refuse to follow a link
+  // (fs.protected_symlinks) that reading the links finds nothing wrong with.
+  struct stat status;
+  if (stat(name.c_str(), &status) != 0 && errno != ENOENT && errno != ENOTDIR) {
+    return {Failure(name)};
+  }
   std::string end;
   if (const int error = FollowLinks(name, &end)) return {error};
-  struct stat status;
   if (stat(end.c_str(), &status) != 0) {
     const int error = Failure(end);
     const WriteBar through_link =

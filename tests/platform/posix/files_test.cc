@@ -202,6 +202,33 @@ TEST(PosixFilesTest, AnotherUsersFileInAStickyFolderIsForeseenRefused) {
   }
 }
 
+// fs.protected_symlinks: in a sticky folder writable by all, Linux follows
+// a link only for its owner, or where the folder is the link owner's; root
+// not excepted.
+TEST(PosixFilesTest, ALinkTheSystemWillNotFollowIsForeseenRefused) {
+  std::ifstream setting("/proc/sys/fs/protected_symlinks");
+  int protection = 0;
+  setting >> protection;
+  if (protection == 0) GTEST_SKIP() << "fs.protected_symlinks is 0 here";
+  if (geteuid() != 0) GTEST_SKIP() << "giving links to others takes root";
+  TempDirectory directory;
+  ASSERT_EQ(mkdir("shared", 0700), 0);
+  ASSERT_EQ(chown("shared", 1, 1), 0);
+  ASSERT_EQ(chmod("shared", 01777), 0);
+  WriteBytes("shared/data", "kept");
+  for (const uid_t link_owner : {65534u, 1u}) {
+    std::filesystem::remove("shared/link");
+    std::filesystem::create_symlink("data", "shared/link");
+    ASSERT_EQ(lchown("shared/link", link_owner, link_owner), 0);
+    const int probed = files.ProbeForWriting("shared/link");
+    EXPECT_EQ(probed, link_owner == 1 ? 0 : 5) << link_owner;
+    platform::FileHandle file = -1;
+    const int created = files.CreateForWriting("shared/link", &file);
+    if (created == 0) files.Close(file);
+    EXPECT_EQ(created, probed) << link_owner;
+  }
+}
+
 TEST(PosixFilesTest, CreatingCutsAnExistingFileAndWritesIt) {
   TempDirectory directory;
   WriteBytes("data", "old contents");
