@@ -13,6 +13,21 @@ using FileHandle = std::intptr_t;
 // What a name stands for, for messages.
 enum class FileKind { kNothing, kFile, kFolder, kOther };
 
+// Why the system refuses to write a file where its error number alone does
+// not tell, for messages.
+enum class WriteBar {
+  kNone,
+  // A symbolic link to a file that is not there, in a folder that is
+  // missing or refuses a new file.
+  kLinkTarget,
+  // Another user's file in a folder with the sticky bit that others may
+  // write too: Linux opens it for writing only to its owner or the
+  // folder's (fs.protected_regular), root not excepted.
+  kSharedFolder,
+  // Marked append-only or immutable: no one may write it over.
+  kLocked,
+};
+
 // The raw file calls under the text-file layer: the seam where tests fail
 // any call they choose. Each gives 0 on success or the program's error
 // number: the Windows number for the cause (2 no such file, 3 missing
@@ -31,10 +46,17 @@ class Files {
   // Opens an existing file for reading while others may read and write it,
   // and releases it at once.
   virtual int ProbeForReading(const std::string& name) = 0;
-  // Whether CreateForWriting(name) could open the file: the file as it is,
-  // or the folder it would be created in when there is none. Writes,
+  // Whether CreateForWriting(name) could open the file and a few bytes be
+  // written to it: the file as it is, or the folder it would be created in
+  // when there is none, through any symbolic links. A new or empty file
+  // needs room: 112 when its disk has none left for this user. Writes,
   // creates and cuts nothing.
   virtual int ProbeForWriting(const std::string& name) = 0;
+  // What bars writing `name`, for messages. Systems without such bars keep
+  // kNone.
+  virtual WriteBar WhatBarsWriting(const std::string&) {
+    return WriteBar::kNone;
+  }
   // A file, a folder, another kind (a FIFO, a device), or nothing there.
   virtual FileKind KindOf(const std::string& name) = 0;
   // Reads up to `size` bytes; `*got` is 0 at the end of the file.

@@ -159,7 +159,7 @@ chmod 755 "$scratch"
 # record_case NAME: a fresh folder owned by nobody with a list, and in it
 # the record of that name.
 record_case() {
-  rm -rf "$scratch/records" && mkdir "$scratch/records" &&
+  rm -rf "$scratch/records" "$scratch/elsewhere" && mkdir "$scratch/records" &&
     chown nobody:nogroup "$scratch/records" && cd "$scratch/records" || exit 1
   printf '0000-00-00 every day\r\n' >dravone.txt
   chmod 644 dravone.txt
@@ -179,11 +179,20 @@ record_case() {
     folder) mkdir dravone.tim ;;
     fifo) mkfifo dravone.tim ;;
     loop) ln -s dravone.tim dravone.tim ;;
+    # Links to a record not there yet: the start creates it where the link
+    # leads.
+    link-to-missing-folder) ln -s ../gone/dravone.tim dravone.tim ;;
+    link-chain) ln -s next dravone.tim && ln -s ../gone/dravone.tim next ;;
+    link-loop) ln -s other dravone.tim && ln -s dravone.tim other ;;
+    link-to-read-only-folder | link-to-writable-folder)
+      mkdir ../elsewhere && ln -s ../elsewhere/dravone.tim dravone.tim
+      [ "$1" = link-to-writable-folder ] && chown nobody:nogroup ../elsewhere ;;
   esac
 }
-state() { ls -la --time-style=full-iso . | sed 1d; }
+state() { ls -la --time-style=full-iso . ../elsewhere 2>/dev/null; }
 for form in missing seven write-only-record letters read-only-folder \
-  read-only-record unreadable-record folder fifo loop; do
+  read-only-record unreadable-record folder fifo loop link-to-missing-folder \
+  link-chain link-loop link-to-read-only-folder link-to-writable-folder; do
   record_case "$form"
   before=$(state)
   checker_out=$("${as_nobody[@]}" "$frozen_clock" '2026-03-01 10:00:00' \
@@ -195,7 +204,7 @@ for form in missing seven write-only-record letters read-only-folder \
     '2026-03-01 10:00:00' "$DRAVONE" n </dev/null 2>&1 | tr -d '\a')
   stopped=$(printf '%s\n' "$program_out" | grep -c '^\[Application Error\]')
   case $form in
-    missing | seven | write-only-record)
+    missing | seven | write-only-record | link-to-writable-folder)
       expect "$form: no finding, start goes on" \
         "$checker_status|$finding|$stopped" "0|0|0" ;;
     *)
@@ -217,6 +226,14 @@ expect "read-only folder in the user's words" "$(
   record_case read-only-folder
   "${as_nobody[@]}" "$frozen_clock" '2026-03-01 10:00:00' "$CHECK" | head -n 1
 )" 'dravone.tim: it cannot be created there: the folder is read-only for you: the next start will end in the error report "I/O error 103." instead of showing any reminder; keep the list in a folder you may write, or make this one writable'
+for form in link-to-missing-folder link-to-read-only-folder; do
+  expect "$form in the user's words" "$(
+    record_case $form
+    "${as_nobody[@]}" "$frozen_clock" '2026-03-01 10:00:00' "$CHECK" | head -n 1
+  )" "dravone.tim: it is a symbolic link into a folder that $(
+    [ $form = link-to-missing-folder ] && echo 'does not exist' ||
+      echo 'is read-only for you'): the next start will end in the error report \"I/O error 103.\" instead of showing any reminder; point the link into a folder you may write, or delete the link: the next start creates a new record"
+done
 cd "$scratch" || exit 1
 
 # Lists the program survives: findings, in flat memory however long the

@@ -5,8 +5,6 @@
 . "$(dirname "$0")/lib.sh"
 command -v strace >/dev/null || { echo "strace is missing"; exit 77; }
 
-"$frozen_clock" --build "$scratch/frozen_clock.so"
-export FROZEN_CLOCK_LIB=$scratch/frozen_clock.so
 mkdir work && cd work || exit 1
 printf '0000-00-00 every day\r\n' >dravone.txt
 at='2024-05-17 10:00:00'

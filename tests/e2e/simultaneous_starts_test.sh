@@ -4,8 +4,6 @@
 # others wrote, never 0-0-0, and each ends normally.
 . "$(dirname "$0")/lib.sh"
 
-"$frozen_clock" --build "$scratch/frozen_clock.so"
-export FROZEN_CLOCK_LIB=$scratch/frozen_clock.so
 printf '2024-01-01 not today\r\n' >dravone.txt
 printf '2024 5 16 9 8 7 6\r\n' >dravone.tim
 moments=('2024-05-17 10:00:00' '2024-12-31 23:59:59')

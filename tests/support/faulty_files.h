@@ -59,6 +59,9 @@ class FaultyFiles : public platform::Files {
   platform::FileKind KindOf(const std::string& name) override {
     return system_.KindOf(name);
   }
+  platform::WriteBar WhatBarsWriting(const std::string& name) override {
+    return system_.WhatBarsWriting(name);
+  }
   int Read(platform::FileHandle file, char* buffer, std::size_t size,
            std::size_t* got) override;
   int Write(platform::FileHandle file, const char* data,
