@@ -12,17 +12,22 @@ whole="2024-5-16- às 9:8:7:6|2024-5-17- às 10:0:0:0|2024-12-31- às 23:59:59:0
 bad=0
 for round in $(seq 200); do
   starts=$((2 + round % 4))
+  pids=()
   for i in $(seq "$starts"); do
-    "$frozen_clock" "${moments[i % 2]}" "$DRAVONE" </dev/null >"out$i" &
+    "$frozen_clock" "${moments[i % 2]}" "$DRAVONE" </dev/null >"out$i" 2>&1 &
+    pids[i]=$!
   done
   for i in $(seq "$starts"); do
-    wait -n || bad=$((bad + 1))
-  done
-  for i in $(seq "$starts"); do
-    when=$(tr -d '\a' <"out$i" | sed -n 's/^ Este programa foi antes executado em: //p')
-    case "|$whole|" in
-      *"|$when|"*) ;;
-      *) bad=$((bad + 1)); echo "round $round: reported '$when'" ;;
+    wait "${pids[i]}"
+    status=$?
+    shown=$(tr -d '\a' <"out$i")
+    when=$(printf '%s\n' "$shown" | sed -n 's/^ Este programa foi antes executado em: //p')
+    case "$status|$whole|" in
+      0*"|$when|"*) ;;
+      *)
+        bad=$((bad + 1))
+        printf 'round %d, start %d: status %d, shown:\n%s\n' "$round" "$i" "$status" "$shown"
+        ;;
     esac
   done
 done
