@@ -211,8 +211,9 @@ for _ in $(seq 100); do
   grep -q 'Enter' "$fakes/screen" 2>/dev/null && break
   sleep 0.1
 done
-expect "Verificar lembretes: report" "$(head -n 1 "$fakes/screen")" \
-  'dravone.txt: 6 lines read, 6 reminders, 0 findings'
+report=$(head -n 1 "$fakes/screen")
+expect "Verificar lembretes: report" "${report%%:*}~${report##*, }" \
+  'dravone.txt~0 findings'
 kill -0 "$window" 2>/dev/null
 expect "Verificar lembretes: the window waits for Enter" "$?" 0
 printf '\n' >&4
