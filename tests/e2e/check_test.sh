@@ -26,9 +26,11 @@ expect "fixture report" "$output" "$(cat "$fixtures/expected_en.txt")"
 expect "fixture errors" "$errors" ""
 cd fixture && lang=pt_PT.UTF-8 check 2026-03-01; cd "$scratch" || exit 1
 expect "fixture report in Portuguese" "$output" "$(cat "$fixtures/expected_pt.txt")"
-# LANGUAGE first, as gettext takes it, but never over the C locale.
+# LANGUAGE first, as gettext takes it, but never over the plain C locale;
+# C.UTF-8 is not that one.
 for case in 'pt|en_GB.UTF-8|linha' 'fr:pt:en|en_GB.UTF-8|linha' \
-  'en:pt|pt_PT.UTF-8|line' 'pt|C|line' 'pt||line'; do
+  'en:pt|pt_PT.UTF-8|line' 'pt|C|line' 'pt|POSIX|line' 'pt||line' \
+  'pt|C.UTF-8|linha' 'fr:pt|C.utf8|linha'; do
   IFS='|' read -r language locale word <<<"$case"
   said=$(cd fixture && env -u LC_ALL LANGUAGE="$language" LANG="$locale" \
     "$frozen_clock" '2026-03-01 10:00:00' "$CHECK" </dev/null | tail -n 1)
