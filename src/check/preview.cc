@@ -1,5 +1,6 @@
 #include "check/preview.h"
 
+#include <functional>
 #include <queue>
 #include <utility>
 
@@ -99,8 +100,6 @@ int PrintPreview(const CheckContext& context, const std::string& list,
     ReportCannotRead(context, list, error);
     return kCannotCheck;
   }
-  std::vector<std::string> texts;
-  for (const DueLine& line : due) texts.push_back(ShownText(line.text));
   // Each line waits for its next day, soonest first, then in list order:
   // a day costs only the lines it shows, however long the range.
   using Waiting = std::pair<Date, std::size_t>;
@@ -114,10 +113,11 @@ int PrintPreview(const CheckContext& context, const std::string& list,
       waiting.push({*next, i});
     }
   }
-  // Written in large pieces: a range may hold millions of days.
+  // Written in large pieces: a range may hold millions of days, and a text
+  // gigabytes.
   constexpr std::size_t kOutputPiece = 64 * 1024;
   std::string lines;
-  const auto flush = [&] {
+  const std::function<void()> flush = [&] {
     context.out.Write(lines);
     lines.clear();
   };
@@ -133,8 +133,9 @@ int PrintPreview(const CheckContext& context, const std::string& list,
     while (!waiting.empty() && waiting.top().first == day) {
       const std::size_t i = waiting.top().second;
       waiting.pop();
-      lines += "  " + list + ":" + std::to_string(due[i].line) + ": " +
-               texts[i] + "\n";
+      lines += "  " + list + ":" + std::to_string(due[i].line) + ": ";
+      AppendShownText(due[i].text, lines, kOutputPiece, flush);
+      lines += '\n';
       if (day < last) {
         if (const auto next = NextShownDay(due[i].fields, next_day)) {
           waiting.push({*next, i});

@@ -238,4 +238,22 @@ expect "long line report" "$(cat out)" "$(printf '%s\n' \
   'dravone.txt:1: never shown again: its last day, 2020-01-01, is past' \
   'dravone.txt: 2 lines read, 1 reminder, 1 finding')"
 
+# A due line is held once, and its text goes out in pieces: the preview of
+# its day stays within three times the line, where copies of the whole
+# text took five.
+rm -rf hostile && mkdir hostile
+long_mib=32
+{ printf '2026-03-01 '; head -c "${long_mib}M" /dev/zero | tr '\0' x; printf '\r\n'; } \
+  >hostile/dravone.txt
+(cd hostile && /usr/bin/time -f %M -o ../peak "$frozen_clock" '2026-03-01 10:00:00' \
+  "$CHECK" --on 2026-03-01 </dev/null >../out 2>../err)
+status=$?
+peak_kib=$(tail -n 1 peak)
+echo "long due line: peak $peak_kib KiB for a line of $long_mib MiB"
+expect "long due line status" "$status" 0
+expect "long due line listed whole" "$(head -c 40 out)|$(wc -c <out)" \
+  "$(printf '2026-03-01:\n  dravone.txt:1: xxxxxxxxxxx')|$((long_mib * 1024 * 1024 + 30))"
+[ "$peak_kib" -lt $((3 * long_mib * 1024)) ] ||
+  expect "long due line memory (KiB)" "$peak_kib" "<$((3 * long_mib * 1024))"
+
 finish
