@@ -20,10 +20,12 @@ struct DueLine {
   std::string text;
 };
 
-// The first day from `from` on, to 9999-12-31, that the program shows a
-// line with these fields; none when it never does. Found from the fields
-// alone, without going through the days.
-std::optional<Date> NextShownDay(const Reminder& fields, const Date& from);
+// The first day from `from` to `last` that the program shows a line with
+// these fields, matching them as it does with the clock's date; none when
+// it shows it on none. Found from the fields alone, without going through
+// the days.
+std::optional<Date> NextShownDay(const Reminder& fields, const Date& from,
+                                 const Date& last);
 
 // The lines the program shows on at least one day from `first` to `last`,
 // in list order; each text is held whole only for such a line. 0, or the

@@ -195,8 +195,11 @@ bool EndedInErrorReport(const RunResult& run) {
 // every form: the checker's days are the program's alerts, and its verdict
 // on the record is whether the start ends in the error report.
 TEST(PreviewMatchesRuns, ADayListsExactlyTheAlertsOfARunThatDay) {
-  const Date days[] = {{2024, 5, 17}, {2024, 2, 29}, {2025, 5, 17},
-                       {2024, 6, 1},  {2028, 2, 29}, {2024, 5, 1}};
+  // Past 9999 too: the clock reads years up to 65535 ("-001" is one), and
+  // only a preview from today reaches them.
+  const Date days[] = {{2024, 5, 17},  {2024, 2, 29}, {2025, 5, 17},
+                       {2024, 6, 1},   {2028, 2, 29}, {2024, 5, 1},
+                       {10000, 2, 29}, {65535, 5, 17}};
   std::mt19937 random(15);
   int alerts = 0;
   int stopped = 0;
@@ -226,8 +229,9 @@ TEST(PreviewMatchesRuns, ADayListsExactlyTheAlertsOfARunThatDay) {
     ScriptedPlatform os;
     os.process.SetFirstArgument("n");
     os.clock.Set(At(day.year, day.month, day.day, 9, 0, 0));
-    const std::string on = FormatDate(day);
-    const CheckRun listing = RunChecker(os, {"--on", on});
+    const CheckRun listing = day.year > 9999
+                                 ? RunChecker(os, {"--days", "1"})
+                                 : RunChecker(os, {"--on", FormatDate(day)});
     const CheckRun check = RunChecker(os, {});
     ASSERT_EQ(listing.exit_code, 0) << label;
     const bool record_finding =

@@ -56,12 +56,16 @@ shown_by_program() {
       /^\[dravone\]$/ { getline; getline; getline; text = 1; next }
       text { print; text = 0 }')
 }
+# Years past 9999, which the clock still reads, only as today.
 listed_by_checker() {
-  (cd "$2" && "$frozen_clock" "$1 08:00:00" "$CHECK" --on "$1" </dev/null |
+  local on=(--on "$1")
+  [ "${1%%-*}" -le 9999 ] || on=(--days 1)
+  (cd "$2" && "$frozen_clock" "$1 08:00:00" "$CHECK" "${on[@]}" </dev/null |
     sed -n 's/^  dravone\.txt:[0-9]*: //p')
 }
 mkdir example && cp "$example" example/
-for day in 2026-12-24 2027-03-15 2027-05-17 2026-07-14 2026-01-01; do
+for day in 2026-12-24 2027-03-15 2027-05-17 2026-07-14 2026-01-01 \
+  10000-01-01 65535-12-25; do
   expect "example on $day" "$(listed_by_checker "$day" example)" \
     "$(shown_by_program "$day" example)"
 done
