@@ -132,19 +132,25 @@ int PrintPreview(const CheckContext& context, const std::string& list,
   };
   for (Date day = first; !(last < day); day = NextDay(day)) {
     if (lines.size() >= kOutputPiece) flush();
-    if (waiting.empty() || !(waiting.top().first == day)) {
+    // The program never starts on a day the time zone skipped: its lines
+    // wait for their next day unsaid.
+    const bool exists = context.clock.DayExists(day.year, day.month, day.day);
+    const bool shows = !waiting.empty() && waiting.top().first == day;
+    if (exists && !shows) {
       lines += context.messages.NothingShown(day);
       lines += '\n';
       continue;
     }
-    lines += FormatDate(day) + ":\n";
+    if (exists) lines += FormatDate(day) + ":\n";
     const Date next_day = NextDay(day);
     while (!waiting.empty() && waiting.top().first == day) {
       const std::size_t i = waiting.top().second;
       waiting.pop();
-      lines += "  " + list + ":" + std::to_string(due[i].line) + ": ";
-      AppendShownText(due[i].text, lines, kOutputPiece, flush);
-      lines += '\n';
+      if (exists) {
+        lines += "  " + list + ":" + std::to_string(due[i].line) + ": ";
+        AppendShownText(due[i].text, lines, kOutputPiece, flush);
+        lines += '\n';
+      }
       if (day < last) {
         if (const auto next = NextShownDay(due[i].fields, next_day, last)) {
           waiting.push({*next, i});

@@ -34,9 +34,9 @@ int CollectDueLines(platform::Files& files, const std::string& list,
                     const Date& first, const Date& last,
                     std::vector<DueLine>* due);
 
-// Prints, for each day from `first` to `last`, the reminders the program
-// shows that day with their line numbers, each text as the box shows it;
-// gives the exit code.
+// Prints, for each day from `first` to `last` that the local calendar has,
+// the reminders the program shows that day with their line numbers, each
+// text as the box shows it; gives the exit code.
 int PrintPreview(const CheckContext& context, const std::string& list,
                  const Date& first, const Date& last);
 

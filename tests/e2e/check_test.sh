@@ -76,6 +76,23 @@ for day in 2026-06-10 2026-12-25 2028-02-29; do
     "$(shown_by_program "$day" fixture)"
 done
 
+# A day the time zone skipped (Samoa's 2011-12-30) is never listed: the
+# program cannot start on it. --days counts the days that come.
+days_listed() { sed -n 's/^\([0-9-]*\):.*/\1/p' | tr '\n' ' '; }
+cd example || exit 1
+TZ=Pacific/Apia check 2011-12-29 --days 3
+expect "Apia: days from today" "$(days_listed <<<"$output")" \
+  "2011-12-29 2011-12-31 2012-01-01 "
+TZ=Pacific/Apia check 2011-12-29 --from 2011-12-28 --to 2011-12-31
+expect "Apia: a range" "$(days_listed <<<"$output")" \
+  "2011-12-28 2011-12-29 2011-12-31 "
+cd "$scratch" || exit 1
+for day in 2011-12-29 2011-12-31 2012-01-01; do
+  expect "Apia: example on $day" \
+    "$(TZ=Pacific/Apia listed_by_checker "$day" example)" \
+    "$(TZ=Pacific/Apia shown_by_program "$day" example)"
+done
+
 cd example && check 2027-05-15 --days 3; cd "$scratch" || exit 1
 expect "days from today" "$output" "$(printf '%s\n' \
   '2027-05-15:' \
