@@ -52,6 +52,7 @@ class QuietRest : public platform::Clock,
   std::string FormatLongTime(const platform::ClockReading&) override {
     return {};
   }
+  bool DayExists(int, int, int) override { return true; }
 
   void Beep() override {}
   void ShowMessageBox(const std::string&, const std::string&) override {}

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-// Days of the Gregorian calendar, years 1 to 9999.
+// Days of the Gregorian calendar, from year 0 on: the clock reads years up to
+// 65535, and a preview runs on past it.
 struct Date {
   int year = 1;
   int month = 1;

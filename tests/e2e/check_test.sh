@@ -58,12 +58,16 @@ shown_by_program() {
       /^\[dravone\]$/ { getline; getline; getline; text = 1; next }
       text { print; text = 0 }')
 }
+# Years past 9999, which the clock still reads, only as today.
 listed_by_checker() {
-  (cd "$2" && "$frozen_clock" "$1 08:00:00" "$CHECK" --on "$1" </dev/null |
+  local on=(--on "$1")
+  [ "${1%%-*}" -le 9999 ] || on=(--days 1)
+  (cd "$2" && "$frozen_clock" "$1 08:00:00" "$CHECK" "${on[@]}" </dev/null |
     sed -n 's/^  dravone\.txt:[0-9]*: //p')
 }
 mkdir example && cp "$example" example/
-for day in 2026-12-24 2027-03-15 2027-05-17 2026-07-14 2026-01-01; do
+for day in 2026-12-24 2027-03-15 2027-05-17 2026-07-14 2026-01-01 \
+  10000-01-01 65535-12-25; do
   expect "example on $day" "$(listed_by_checker "$day" example)" \
     "$(shown_by_program "$day" example)"
 done
@@ -72,6 +76,23 @@ for day in 2026-06-10 2026-12-25 2028-02-29; do
   rm -f fixture/dravone.tim
   expect "fixture on $day" "$(listed_by_checker "$day" fixture)" \
     "$(shown_by_program "$day" fixture)"
+done
+
+# A day the time zone skipped (Samoa's 2011-12-30) is never listed: the
+# program cannot start on it. --days counts the days that come.
+days_listed() { sed -n 's/^\([0-9-]*\):.*/\1/p' | tr '\n' ' '; }
+cd example || exit 1
+TZ=Pacific/Apia check 2011-12-29 --days 3
+expect "Apia: days from today" "$(days_listed <<<"$output")" \
+  "2011-12-29 2011-12-31 2012-01-01 "
+TZ=Pacific/Apia check 2011-12-29 --from 2011-12-28 --to 2011-12-31
+expect "Apia: a range" "$(days_listed <<<"$output")" \
+  "2011-12-28 2011-12-29 2011-12-31 "
+cd "$scratch" || exit 1
+for day in 2011-12-29 2011-12-31 2012-01-01; do
+  expect "Apia: example on $day" \
+    "$(TZ=Pacific/Apia listed_by_checker "$day" example)" \
+    "$(TZ=Pacific/Apia shown_by_program "$day" example)"
 done
 
 cd example && check 2027-05-15 --days 3; cd "$scratch" || exit 1
@@ -256,5 +277,23 @@ expect "long line status" "$status" 1
 expect "long line report" "$(cat out)" "$(printf '%s\n' \
   'dravone.txt:1: never shown again: its last day, 2020-01-01, is past' \
   'dravone.txt: 2 lines read, 1 reminder, 1 finding')"
+
+# A due line is held once, and its text goes out in pieces: the preview of
+# its day stays within three times the line, where copies of the whole
+# text took five.
+rm -rf hostile && mkdir hostile
+long_mib=32
+{ printf '2026-03-01 '; head -c "${long_mib}M" /dev/zero | tr '\0' x; printf '\r\n'; } \
+  >hostile/dravone.txt
+(cd hostile && /usr/bin/time -f %M -o ../peak "$frozen_clock" '2026-03-01 10:00:00' \
+  "$CHECK" --on 2026-03-01 </dev/null >../out 2>../err)
+status=$?
+peak_kib=$(tail -n 1 peak)
+echo "long due line: peak $peak_kib KiB for a line of $long_mib MiB"
+expect "long due line status" "$status" 0
+expect "long due line listed whole" "$(head -c 40 out)|$(wc -c <out)" \
+  "$(printf '2026-03-01:\n  dravone.txt:1: xxxxxxxxxxx')|$((long_mib * 1024 * 1024 + 30))"
+[ "$peak_kib" -lt $((3 * long_mib * 1024)) ] ||
+  expect "long due line memory (KiB)" "$peak_kib" "<$((3 * long_mib * 1024))"
 
 finish
