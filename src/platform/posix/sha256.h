@@ -9,8 +9,7 @@
 namespace platform {
 
 // SHA-256 of a stream given in pieces, for the integrity check. With the
-// processor's SHA instructions where the C library found them at start:
-// no question to the processor of its own.
+// processor's SHA instructions where it has them (platform/processor.h).
 class Sha256 {
  public:
   Sha256();
