@@ -129,9 +129,10 @@ Sha256::Compress Sha256::CompressWithShaInstructions() {
   return nullptr;
 }
 
-Sha256::Sha256() {
-  const Compress fast = CompressWithShaInstructions();
-  compress_ = fast != nullptr ? fast : CompressPortably;
+Sha256::Sha256() : Sha256(CompressWithShaInstructions()) {}
+
+Sha256::Sha256(Compress compress)
+    : compress_(compress != nullptr ? compress : CompressPortably) {
   std::memcpy(state_, kInitialState, sizeof state_);
 }
 
