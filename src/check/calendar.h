@@ -28,7 +28,5 @@ std::optional<Date> ParseDate(std::string_view text);
 std::string FormatDate(const Date& date);
 
 Date NextDay(const Date& date);
-// Whole days from `from` to `to`; negative when `to` comes first.
-long DaysBetween(const Date& from, const Date& to);
 
 #endif  // DRAVONE_CHECK_CALENDAR_H_
