@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "check/shown_days.h"
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -62,40 +64,39 @@ bool AllZero(const Reminder& r) {
   return r.year == 0 && r.month == 0 && r.day == 0;
 }
 
-// The last day a pattern with a fixed year shows its line.
-Date LastDay(const Reminder& r) {
-  const int month = r.month != 0 ? r.month : 12;
-  const int day = r.day != 0 ? r.day : DaysInMonth(r.year, month);
-  return Date{r.year, month, day};
-}
-
-Date NextLeapDay(const Date& today) {
-  for (int year = today.year;; ++year) {
-    const Date leap_day{year, 2, 29};
-    if (IsLeapYear(year) && !(leap_day < today)) return leap_day;
+// Why no day shows the line, from its fields.
+NeverReason WhyNever(const Reminder& r) {
+  if (r.month > 12) return NeverReason::kNoSuchMonth;
+  if (r.day > 31) return NeverReason::kNoSuchDay;
+  if (r.month != 0 && r.day > MostDaysInMonth(r.month)) {
+    return NeverReason::kNoSuchDayInMonth;
   }
+  // 29 February of a common year, the one day left.
+  return NeverReason::kNotLeapYear;
 }
 
 void SetShowing(const Reminder& r, const Date& today, DateReading& reading) {
-  const auto never = [&](NeverReason reason) {
+  const auto never = [&] {
     reading.showing = Showing::kNever;
-    reading.never_reason = reason;
+    reading.never_reason = WhyNever(r);
   };
-  if (r.month > 12) return never(NeverReason::kNoSuchMonth);
-  if (r.day > 31) return never(NeverReason::kNoSuchDay);
-  if (r.month != 0 && r.day > MostDaysInMonth(r.month)) {
-    return never(NeverReason::kNoSuchDayInMonth);
+  if (r.year != 0) {
+    // The days of the year written: the clock comes back to that year's
+    // low 16 bits only 65,536 years on.
+    const auto last = LastShownDay(r, {r.year, 1, 1}, {r.year, 12, 31});
+    if (!last) return never();
+    if (*last < today) {
+      reading.showing = Showing::kNoMore;
+      reading.day = *last;
+    }
+    return;
   }
-  const bool leap_day = r.month == 2 && r.day == 29;
-  if (r.year != 0 && leap_day && !IsLeapYear(r.year)) {
-    return never(NeverReason::kNotLeapYear);
-  }
-  if (r.year != 0 && LastDay(r) < today) {
-    reading.showing = Showing::kNoMore;
-    reading.day = LastDay(r);
-  } else if (r.year == 0 && leap_day) {
+  // Any year: nine years from today show every line that is ever shown.
+  const auto next = NextShownDay(r, today, {today.year + 8, 12, 31});
+  if (!next) return never();
+  if (r.month == 2 && r.day == 29) {
     reading.showing = Showing::kLeapYearsOnly;
-    reading.day = NextLeapDay(today);
+    reading.day = *next;
   } else if (AllZero(r)) {
     reading.showing = Showing::kEveryDay;
   }

@@ -1,5 +1,8 @@
 #include "check/line_findings.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "check/shown_text.h"
 
 namespace {
@@ -16,50 +19,117 @@ bool AllBlank(std::string_view bytes) {
   return true;
 }
 
+// A field as the program read it, or as written (`written`, cut where the
+// program cuts it), quoted, when that reading is a wrapped number no field
+// of its width can hold ("-3" read as 65533).
+std::string Field(std::uint16_t value, std::string_view written, int width,
+                  bool padded) {
+  if (value > (width == 4 ? 9999u : 99u)) {
+    return "\"" + ShownBytes(written) + "\"";
+  }
+  std::string text = std::to_string(value);
+  if (padded && text.size() < static_cast<std::size_t>(width)) {
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
+  }
+  return text;
+}
+
+// The date fields as the program read the line: each with what the line
+// holds where the program takes it.
+struct ReadFields {
+  explicit ReadFields(const LineFacts& line) : line_(line) {}
+
+  std::string Year(bool padded = false) const {
+    return Field(line_.reminder.year, At(0, 4), 4, padded);
+  }
+  std::string Month(bool padded = false) const {
+    return Field(line_.reminder.month, At(5, 2), 2, padded);
+  }
+  std::string Day(bool padded = false) const {
+    return Field(line_.reminder.day, At(8, 2), 2, padded);
+  }
+  // "AAAA-MM-DD" as the program read it.
+  std::string Pattern() const {
+    return Year(true) + "-" + Month(true) + "-" + Day(true);
+  }
+
+ private:
+  std::string_view At(std::size_t start, std::size_t length) const {
+    const std::string_view head = line_.head;
+    return start < head.size() ? head.substr(start, length) : "";
+  }
+
+  const LineFacts& line_;
+};
+
+// Why no day shows the line.
+Said WhyNeverShown(const ReadFields& read, const DateReading& date) {
+  switch (date.never_reason) {
+    case NeverReason::kNoSuchMonth:
+      return {texts::kNoSuchMonth, {read.Month()}};
+    case NeverReason::kNoSuchDay:
+      return {texts::kNoSuchDay, {read.Day()}};
+    case NeverReason::kNoSuchDayInMonth:
+      return {texts::kNoSuchDayInMonth, {read.Month(), read.Day()}};
+    case NeverReason::kNotLeapYear:
+      break;
+  }
+  return {texts::kNotLeapYear, {read.Year()}};
+}
+
+// What a misread date makes of the line, when more than showing it on
+// other days.
+Said Outcome(const ReadFields& read, const DateReading& date) {
+  switch (date.showing) {
+    case Showing::kOnItsDays:
+      break;
+    case Showing::kEveryDay:
+      return texts::kOutcomeEveryDay;
+    case Showing::kLeapYearsOnly:
+      return texts::kOutcomeLeapYears;
+    case Showing::kNever:
+      return {texts::kOutcomeNever, {WhyNeverShown(read, date)}};
+    case Showing::kNoMore:
+      return {texts::kOutcomeNoMore, {FormatDate(date.day)}};
+  }
+  return "";
+}
+
 // Finds of the date: how it is written and read, and when that shows it.
 void JudgeDate(const LineFacts& line, const DateReading& date,
                std::vector<Finding>& findings) {
-  Finding finding;
-  finding.line = line.number;
-  finding.date = date;
-  finding.date.written = ShownBytes(date.written);
-  finding.read = line.reminder;
-  finding.read.text = {};
-  // Where the program reads its fields, cut by the line's end.
-  const std::size_t starts[3] = {0, 5, 8};
-  const std::size_t lengths[3] = {4, 2, 2};
-  for (int i = 0; i < 3; ++i) {
-    if (starts[i] < line.head.size()) {
-      finding.written_fields[i] =
-          ShownBytes(std::string_view(line.head).substr(starts[i], lengths[i]));
-    }
-  }
-  finding.text = ShownExcerpt(line.text, false);
+  const ReadFields read(line);
+  const std::string written = ShownBytes(date.written);
+  const auto add = [&](const Words& kind, std::vector<Said> values) {
+    findings.push_back({&kind, line.number, 0, std::move(values)});
+  };
   switch (date.form) {
     case DateForm::kNotADate:
-      finding.kind = Finding::Kind::kNotADate;
-      break;
+      return add(texts::kNotADate, {written, ShownExcerpt(line.text, false)});
     case DateForm::kMisread:
-      finding.kind = Finding::Kind::kMisreadDate;
-      break;
+      return add(texts::kMisreadDate,
+                 {written, read.Pattern(), Outcome(read, date),
+                  ShownExcerpt(line.text, false)});
     case DateForm::kAsWritten:
-      switch (date.showing) {
-        case Showing::kNever:
-          finding.kind = Finding::Kind::kNeverShown;
-          break;
-        case Showing::kLeapYearsOnly:
-          finding.kind = Finding::Kind::kLeapYearsOnly;
-          break;
-        case Showing::kNoMore:
-          finding.kind = Finding::Kind::kNoMore;
-          break;
-        case Showing::kOnItsDays:
-        case Showing::kEveryDay:
-          return;
-      }
       break;
   }
-  findings.push_back(std::move(finding));
+  switch (date.showing) {
+    case Showing::kNever:
+      return add(texts::kNeverShown, {WhyNeverShown(read, date)});
+    case Showing::kLeapYearsOnly:
+      return add(texts::kLeapYearsOnly, {FormatDate(date.day)});
+    case Showing::kNoMore:
+      return add(texts::kNoMore, {FormatDate(date.day)});
+    case Showing::kOnItsDays:
+    case Showing::kEveryDay:
+      return;
+  }
+}
+
+std::string Hex(int byte) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(byte));
+  return text;
 }
 
 // Characters of two bytes, one of them 0, from the start: UTF-16 that lost
@@ -95,44 +165,40 @@ std::size_t ColumnOf(const LineFacts& line, const TextScan::Place& place) {
 // Finds of the text of a line that can still be shown.
 void JudgeText(const LineFacts& line, const DateReading& date,
                std::vector<Finding>& findings) {
-  const auto add = [&](Finding::Kind kind) -> Finding& {
-    Finding& finding = findings.emplace_back();
-    finding.kind = kind;
-    finding.line = line.number;
-    return finding;
+  const auto add = [&](const Words& kind, std::vector<Said> values,
+                       std::size_t column = 0) {
+    findings.push_back({&kind, line.number, column, std::move(values)});
   };
   const TextScan& text = line.text;
   // The findings of a date not written as one already show the text.
   if (date.form == DateForm::kAsWritten) {
     if (line.length >= kPatternAndBlankLength &&
         !IsBlank(line.head[kPatternAndBlankLength - 1])) {
-      Finding& lost = add(Finding::Kind::kFirstCharacterLost);
-      lost.column = kPatternAndBlankLength;
-      lost.character = ShownCharacter(line.head, kPatternAndBlankLength - 1);
-      lost.text = ShownExcerpt(text, false);
+      add(texts::kFirstCharacterLost,
+          {ShownCharacter(line.head, kPatternAndBlankLength - 1),
+           ShownExcerpt(text, false)},
+          kPatternAndBlankLength);
     } else if (text.size() == 0) {
-      add(Finding::Kind::kNoText);
+      add(texts::kNoText, {});
     }
   }
   if (text.single_ampersands() > 0) {
-    Finding& ampersand = add(Finding::Kind::kSingleAmpersand);
-    ampersand.text = ShownExcerpt(text, true);
-    ampersand.column = ColumnOf(line, text.first_single_ampersand());
+    add(texts::kSingleAmpersand, {ShownExcerpt(text, true)},
+        ColumnOf(line, text.first_single_ampersand()));
   }
   if (!text.valid_utf8()) {
     if (text.first_unassigned_byte() >= 0) {
-      Finding& stray = add(Finding::Kind::kNotWindows1252);
-      stray.column = ColumnOf(line, text.first_unassigned());
-      stray.byte = text.first_unassigned_byte();
-      stray.text = ShownExcerpt(text, false);
+      add(texts::kNotWindows1252,
+          {Hex(text.first_unassigned_byte()), ShownExcerpt(text, false)},
+          ColumnOf(line, text.first_unassigned()));
     } else if (text.has_utf8_sequence()) {
-      add(Finding::Kind::kMixedEncoding).text = ShownExcerpt(text, false);
+      add(texts::kMixedEncoding, {ShownExcerpt(text, false)});
     }
   }
   if (text.nul_count() > 0) {
-    Finding& nul = add(Finding::Kind::kNulBytes);
-    nul.count = text.nul_count();
-    nul.column = ColumnOf(line, text.first_nul());
+    const std::size_t count = text.nul_count();
+    add(count == 1 ? texts::kNulByte : texts::kNulBytes,
+        {std::to_string(count)}, ColumnOf(line, text.first_nul()));
   }
 }
 
@@ -162,17 +228,16 @@ LineVerdict JudgeLine(const LineFacts& line, const Date& today) {
   LineVerdict verdict;
   if (line.length == 0) return verdict;
   if (line.number == 1 && LooksLikeUtf16(line.head)) {
-    Finding& finding = verdict.findings.emplace_back();
-    finding.kind = Finding::Kind::kUtf16WithoutMark;
-    finding.line = 1;
+    verdict.findings.push_back({&texts::kUtf16WithoutMark, 1, 0, {}});
   }
   if (!line.reminder.can_match) {
     // Blanks alone lose nothing.
     if (!AllBlank(line.head)) {
-      Finding& finding = verdict.findings.emplace_back();
-      finding.kind = Finding::Kind::kTooShort;
-      finding.line = line.number;
-      finding.count = line.length;
+      verdict.findings.push_back(
+          {line.length == 1 ? &texts::kTooShortOne : &texts::kTooShort,
+           line.number,
+           0,
+           {std::to_string(line.length)}});
     }
     return verdict;
   }
@@ -191,10 +256,8 @@ std::size_t EndColumn(const LineFacts& line) {
 std::vector<Finding> JudgeEndMarker(std::size_t line, std::size_t column,
                                     std::size_t lines_after) {
   if (lines_after == 0) return {};
-  Finding finding;
-  finding.kind = Finding::Kind::kEndMarker;
-  finding.line = line;
-  finding.column = column;
-  finding.count = lines_after;
-  return {finding};
+  return {{lines_after == 1 ? &texts::kEndMarkerLine : &texts::kEndMarkerLines,
+           line,
+           column,
+           {std::to_string(lines_after)}}};
 }

@@ -8,6 +8,7 @@
 #include "check/calendar.h"
 #include "check/date_reading.h"
 #include "check/text_scan.h"
+#include "check/words.h"
 #include "reminders/reminder_line.h"
 
 // One line of the list as the program read it.
@@ -32,41 +33,14 @@ struct LineFacts {
 
 // A line that will not do what it looks like, and how the program reads it.
 struct Finding {
-  enum class Kind {
-    kTooShort,
-    kNotADate,
-    kMisreadDate,
-    kNeverShown,
-    kLeapYearsOnly,
-    kNoMore,
-    kFirstCharacterLost,
-    kNoText,
-    kSingleAmpersand,
-    kMixedEncoding,
-    kNotWindows1252,
-    kNulBytes,
-    kEndMarker,
-    kUtf16WithoutMark,
-  };
-  Kind kind = Kind::kTooShort;
+  // Its kind: what the checker says of it, in both languages
+  // (check/texts.inc).
+  const Words* kind = nullptr;
   std::size_t line = 0;
-  DateReading date;
-  // The date fields as the program read them; no text.
-  Reminder read;
-  // Year, month and day as written where the program takes them, ready to
-  // print.
-  std::string written_fields[3];
-  // The text as the box shows it, its beginning, ready to print.
-  std::string text;
-  // kFirstCharacterLost: character 11, ready to print.
-  std::string character;
-  // kTooShort: the line's length; kNulBytes: how many; kEndMarker: the
-  // lines after it that hold anything.
-  std::size_t count = 0;
-  // kNotWindows1252: the first byte that has no character.
-  int byte = 0;
   // The character the finding points at, from 1; 0 for the whole line.
   std::size_t column = 0;
+  // The values of the words' {1}, {2}..., in order.
+  std::vector<Said> values;
 };
 
 struct LineVerdict {

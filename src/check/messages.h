@@ -2,25 +2,26 @@
 #define DRAVONE_CHECK_MESSAGES_H_
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "check/arguments.h"
 #include "check/calendar.h"
 #include "check/line_findings.h"
-#include "check/message_texts.h"
+#include "check/words.h"
 #include "platform/files.h"
 
 struct RecordOutlook;
 
-// "{1}", "{2}"... of `pattern` replaced by the values, in order.
-std::string Fill(const char* pattern,
-                 std::initializer_list<std::string> values);
+// Portuguese for a language tag that names it ("pt", "pt_BR.UTF-8",
+// "pt-PT"), English for any other; of a list by preference ("fr:pt:en"),
+// the first tag that names either.
+Language LanguageOf(std::string_view tags);
 
 // The checker's lines of output in one language, without their line end.
 class Messages {
  public:
-  explicit Messages(const MessageTexts& texts) : texts_(texts) {}
+  explicit Messages(Language language) : language_(language) {}
 
   // "LIST:LINE: " and what is wrong with the line.
   std::string Describe(const std::string& list, const Finding& finding) const;
@@ -33,23 +34,14 @@ class Messages {
   // The list names a folder, a device or a FIFO: `kind`.
   std::string NotAFile(const std::string& list, platform::FileKind kind) const;
   std::string NothingShown(const Date& day) const;
-  std::string Usage() const { return texts_.usage; }
-  std::string Help() const { return texts_.help; }
+  std::string Usage() const { return Say(texts::kUsage); }
+  std::string Help() const { return Say(texts::kHelp); }
   std::string UsageError(const ArgumentError& error) const;
 
  private:
-  std::string What(const Finding& finding) const;
-  std::string Outcome(const Finding& finding) const;
-  std::string NeverReason(const Finding& finding) const;
-  // Why the start cannot open or write the record, and what to do.
-  struct Unwritable {
-    std::string reason;
-    std::string fix;
-  };
-  Unwritable WhyUnwritable(const RecordOutlook& outlook) const;
-  std::string Count(std::size_t n, const char* one, const char* many) const;
+  std::string Say(const Said& said) const { return said.In(language_); }
 
-  const MessageTexts& texts_;
+  Language language_;
 };
 
 #endif  // DRAVONE_CHECK_MESSAGES_H_

@@ -4,6 +4,7 @@
 #include <queue>
 #include <utility>
 
+#include "check/shown_days.h"
 #include "check/shown_text.h"
 #include "reminders/list_reading.h"
 #include "textio/exceptions.h"
@@ -45,44 +46,6 @@ class DueLineCollector {
 };
 
 }  // namespace
-
-std::optional<Date> NextShownDay(const Reminder& fields, const Date& from,
-                                 const Date& last) {
-  // A field of 0 takes any value; no calendar check, so a day no month of
-  // the pattern has is never shown.
-  const int most_days = fields.month == 0 ? 31 : MostDaysInMonth(fields.month);
-  if (!fields.can_match || fields.month > 12 || fields.day > most_days) {
-    return {};
-  }
-  // Each year goes by in a few steps; the year after a failed one always
-  // holds the day, but for 29 February, within eight years. The program
-  // gets the year as 16 bits: a year field matches every year with those
-  // low bits, 65536 years apart.
-  for (int year = from.year; year <= last.year; ++year) {
-    if (fields.year != 0) {
-      const int to_match = (fields.year - year) & 0xFFFF;
-      if (to_match != 0) {
-        year += to_match - 1;
-        continue;
-      }
-    }
-    const bool first_year = year == from.year;
-    const int first_month = first_year ? from.month : 1;
-    for (int month = fields.month != 0 ? fields.month : first_month;
-         month <= 12 && (fields.month == 0 || month == fields.month); ++month) {
-      if (month < first_month) break;
-      const int first_day = first_year && month == from.month ? from.day : 1;
-      const int days = DaysInMonth(year, month);
-      const int day = fields.day != 0 ? fields.day : first_day;
-      if (day >= first_day && day <= days) {
-        const Date shown{year, month, day};
-        if (last < shown) return {};
-        return shown;
-      }
-    }
-  }
-  return {};
-}
 
 int CollectDueLines(platform::Files& files, const std::string& list,
                     const Date& first, const Date& last,

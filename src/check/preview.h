@@ -2,7 +2,6 @@
 #define DRAVONE_CHECK_PREVIEW_H_
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,13 +18,6 @@ struct DueLine {
   // The reminder text, whole, as the program hands it to the alert.
   std::string text;
 };
-
-// The first day from `from` to `last` that the program shows a line with
-// these fields, matching them as it does with the clock's date; none when
-// it shows it on none. Found from the fields alone, without going through
-// the days.
-std::optional<Date> NextShownDay(const Reminder& fields, const Date& from,
-                                 const Date& last);
 
 // The lines the program shows on at least one day from `first` to `last`,
 // in list order; each text is held whole only for such a line. 0, or the

@@ -37,7 +37,7 @@ Date LastOfDays(platform::Clock& clock, const Date& first, int count) {
 
 int RunCheck(const std::vector<std::string>& arguments,
              const CheckPlatform& os) {
-  const Messages messages(TextsForLanguage(os.language.MessagesLanguage()));
+  const Messages messages(LanguageOf(os.language.MessagesLanguage()));
   const auto parsed = ParseArguments(arguments);
   if (const auto* error = std::get_if<ArgumentError>(&parsed)) {
     os.err.Write(messages.UsageError(*error) + "\n");

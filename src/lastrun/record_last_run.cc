@@ -4,6 +4,7 @@
 
 #include "lastrun/last_run_report.h"
 #include "lastrun/record_reading.h"
+#include "lastrun/record_steps.h"
 #include "run/messages.h"
 #include "textio/io_error.h"
 #include "textio/text_file.h"
@@ -22,40 +23,58 @@ void WriteFields(TextFile& file, std::initializer_list<std::uint16_t> fields) {
   WriteLineEnd(file);
 }
 
-void RewriteRecord(TextFile& file, const platform::ClockReading& now) {
-  CreateForWriting(file, kRecordName);
-  CheckIo();
-  WriteFields(file, {now.year, now.month, now.day, now.hour, now.minute,
-                     now.second, now.millisecond});
-  CheckIo();
-}
+// The record steps as the start takes them: each performed, and a failure
+// ends the start at the check after it.
+class Performing {
+ public:
+  explicit Performing(Run& run) : run_(run), file_(run.DataFile()) {}
 
-// A failed creation shows at the check after the writes.
-void CreateFirstRecord(TextFile& file, const platform::ClockReading& now) {
-  CreateForWriting(file, kRecordName);
-  WriteFields(file, {now.year, now.month, now.day});
-  CheckIo();
-}
+  bool RecordFound() { return ProbeFile(run_.os().files, kRecordName); }
+  bool Read() {
+    // A failed open shows at the check, as the reads on the closed file
+    // store 104.
+    OpenForReading(file_, kRecordName);
+    record_ = ReadRecord(file_);
+    CheckIo();
+    return true;
+  }
+  void Report() {
+    if (!run_.FirstParameter().empty()) return;
+    const std::string report = ComposeLastRunReport(record_.fields);
+    SoundBeepBurst(run_.os().boxes);
+    ShowMessage(run_.os(), report);
+  }
+  bool Rewrite() {
+    const platform::ClockReading& now = run_.StartTime();
+    CreateForWriting(file_, kRecordName);
+    CheckIo();
+    WriteFields(file_, {now.year, now.month, now.day, now.hour, now.minute,
+                        now.second, now.millisecond});
+    CheckIo();
+    return true;
+  }
+  bool Create() {
+    const platform::ClockReading& now = run_.StartTime();
+    // A failed creation shows at the check after the writes.
+    CreateForWriting(file_, kRecordName);
+    WriteFields(file_, {now.year, now.month, now.day});
+    CheckIo();
+    return true;
+  }
+  void Close() {
+    CloseTextFile(file_);
+    CheckIo();
+  }
+
+ private:
+  Run& run_;
+  TextFile& file_;
+  RecordReading record_;
+};
 
 }  // namespace
 
 void RecordLastRun(Run& run) {
-  TextFile& file = run.DataFile();
-  if (ProbeFile(run.os().files, kRecordName)) {
-    // A failed open shows at the check, as the reads on the closed file
-    // store 104.
-    OpenForReading(file, kRecordName);
-    const RecordReading record = ReadRecord(file);
-    CheckIo();
-    if (run.FirstParameter().empty()) {
-      const std::string report = ComposeLastRunReport(record.fields);
-      SoundBeepBurst(run.os().boxes);
-      ShowMessage(run.os(), report);
-    }
-    RewriteRecord(file, run.StartTime());
-  } else {
-    CreateFirstRecord(file, run.StartTime());
-  }
-  CloseTextFile(file);
-  CheckIo();
+  Performing performing(run);
+  GoThroughRecordSteps(performing);
 }

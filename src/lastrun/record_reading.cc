@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "lastrun/record_steps.h"
 #include "textio/io_error.h"
 
 namespace {
@@ -17,7 +18,8 @@ RecordReading ReadRecord(TextFile& file) {
       &record.fields.hour,       &record.fields.minute, &record.fields.second,
       &record.fields.millisecond};
   // A failed open leaves its error to the reads, which store their own.
-  record.error = TakeIoError();
+  record.open_error = TakeIoError();
+  record.error = record.open_error;
   for (int number = 1; number <= kFieldCount; ++number) {
     *fields[number - 1] = static_cast<std::uint16_t>(ReadNumber(file));
     if (const int error = TakeIoError(); error != 0) {
@@ -31,45 +33,75 @@ RecordReading ReadRecord(TextFile& file) {
   return record;
 }
 
-RecordOutlook ForeseeRecord(platform::Files& files, const std::string& name) {
-  // The start's own steps (lastrun/record_last_run.cc), each tried without
-  // changing anything: the probe, then the read and the rewrite, or the
-  // creation.
-  RecordOutlook outlook;
-  const int probe_error = name.empty() ? 2 : files.ProbeForReading(name);
-  if (probe_error == 0) {
-    TextFile file(files);
-    OpenForReading(file, name);
-    // Windows refuses the open while another program writes the file: the
-    // reads' own error then hides why.
-    outlook.open_error = TakeIoError();
-    StoreIoError(outlook.open_error);
-    outlook.reading = ReadRecord(file);
+namespace {
+
+// The record steps as the checker asks them: each tried without writing,
+// creating or cutting anything, the first that would fail noted where the
+// start would stop.
+class Asking {
+ public:
+  Asking(platform::Files& files, const std::string& name)
+      : files_(files), name_(name) {}
+
+  bool RecordFound() {
+    probe_error_ = name_.empty() ? 2 : files_.ProbeForReading(name_);
+    return probe_error_ == 0;
+  }
+  bool Read() {
+    TextFile file(files_);
+    OpenForReading(file, name_);
+    outlook_.reading = ReadRecord(file);
+    // The start's check, which this asking takes in its stead.
     TakeIoError();
     if (StateOf(file) != TextFileState::kClosed) CloseTextFile(file);
     TakeIoError();
-    if (outlook.reading.error != 0) {
-      outlook.failing = RecordOutlook::Step::kRead;
-      outlook.error = outlook.reading.error;
-      return outlook;
-    }
-    outlook.write_error = files.ProbeForWriting(name);
-    if (outlook.write_error != 0) {
-      outlook.failing = RecordOutlook::Step::kRewrite;
-      outlook.error = outlook.write_error;
-      outlook.bar = files.WhatBarsWriting(name);
-    }
-    return outlook;
+    // Windows refuses the open while another program writes the file: the
+    // reads' own error then hides why.
+    outlook_.open_error = outlook_.reading.open_error;
+    return outlook_.reading.error == 0 ||
+           Fails(RecordOutlook::Step::kRead, outlook_.reading.error);
   }
-  outlook.probe_error = probe_error;
-  outlook.write_error = files.ProbeForWriting(name);
-  if (outlook.write_error != 0) {
-    outlook.failing = RecordOutlook::Step::kCreate;
+  void Report() {}
+  bool Rewrite() {
+    outlook_.write_error = files_.ProbeForWriting(name_);
+    return outlook_.write_error == 0 ||
+           Fails(RecordOutlook::Step::kRewrite, outlook_.write_error);
+  }
+  bool Create() {
+    outlook_.probe_error = probe_error_;
+    outlook_.write_error = files_.ProbeForWriting(name_);
     // A full disk lets the creation through and fails the writes. Else the
     // writes on the file that could not be created fail after it, and the
     // start's check finds theirs.
-    outlook.error = outlook.write_error == 112 ? 112 : 103;
-    outlook.bar = files.WhatBarsWriting(name);
+    return outlook_.write_error == 0 ||
+           Fails(RecordOutlook::Step::kCreate,
+                 outlook_.write_error == 112 ? 112 : 103);
   }
-  return outlook;
+  // The close of a file just written cannot be asked about.
+  void Close() {}
+
+  const RecordOutlook& outlook() const { return outlook_; }
+
+ private:
+  bool Fails(RecordOutlook::Step step, int error) {
+    outlook_.failing = step;
+    outlook_.error = error;
+    if (step != RecordOutlook::Step::kRead) {
+      outlook_.bar = files_.WhatBarsWriting(name_);
+    }
+    return false;
+  }
+
+  platform::Files& files_;
+  const std::string& name_;
+  int probe_error_ = 0;
+  RecordOutlook outlook_;
+};
+
+}  // namespace
+
+RecordOutlook ForeseeRecord(platform::Files& files, const std::string& name) {
+  Asking asking(files, name);
+  GoThroughRecordSteps(asking);
+  return asking.outlook();
 }

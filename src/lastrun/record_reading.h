@@ -19,6 +19,8 @@ struct RecordReading {
   // The first of the seven numbers, from 1, whose read stored an error; 0
   // when none did.
   int failed_number = 0;
+  // Why the file could not be opened, when it could not; 0 when it was.
+  int open_error = 0;
 };
 
 // Reads the record from `file`, just opened for reading (or failed to

@@ -184,6 +184,32 @@ TEST_F(CheckRunTest, ALastRunRecordThatStopsTheNextStart) {
   }
 }
 
+// The record judged is the one in the list's own folder, however the list
+// is named: each folder on the way holds a record of its own, and only the
+// list's is damaged.
+TEST_F(CheckRunTest, TheRecordBesideTheListWhateverItsPath) {
+  std::filesystem::create_directories("a/b/c");
+  for (const char* folder : {".", "a", "a/b"}) {
+    WriteBytes(std::string(folder) + "/dravone.tim", "2026 2 28\r\n");
+  }
+  WriteBytes("a/b/c/dravone.tim", "abc\r\n");
+  WriteBytes("a/b/c/dravone.txt", "0000-00-00 a\r\n");
+  const std::string here = std::filesystem::current_path().string();
+  std::vector<std::string> lists = {"a/b/c/dravone.txt",
+                                    "./a/b/../b/c/dravone.txt",
+                                    here + "/a/b/c/dravone.txt"};
+#ifdef _WIN32
+  lists.push_back("a\\b\\c\\dravone.txt");
+  lists.push_back("a/b\\c/dravone.txt");
+#endif
+  for (const std::string& list : lists) {
+    const std::string record = list.substr(0, list.size() - 3) + "tim";
+    EXPECT_EQ(Check({list}), 1) << list;
+    EXPECT_EQ(out_.text.substr(0, out_.text.find(": number 1 ")), record)
+        << list;
+  }
+}
+
 TEST_F(CheckRunTest, ARecordTheStartCannotWrite) {
   // The start cannot read these, so it creates a record in their place,
   // and that fails too.

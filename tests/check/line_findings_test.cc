@@ -13,10 +13,11 @@ const Date kToday{2026, 3, 1};
 
 // The checker's lines for one line of a list named "L", in English.
 std::vector<std::string> Judge(const std::string& line,
-                               const Date& today = kToday) {
+                               const Date& today = kToday,
+                               Language language = Language::kEnglish) {
   LineFacts facts(7, line);
   facts.Finish();
-  const Messages messages(EnglishTexts());
+  const Messages messages(language);
   std::vector<std::string> lines;
   for (const Finding& finding : JudgeLine(facts, today).findings) {
     lines.push_back(messages.Describe("L", finding));
@@ -80,6 +81,9 @@ TEST(LineFindings, EachRuleOnTheLineThatShowsIt) {
        {"L:7: 29 February: shown only in leap years, next on 2028-02-29"}},
       {"a fixed date gone by",
        "2026-02-28 x",
+       {"L:7: never shown again: its last day, 2026-02-28, is past"}},
+      {"a February of a common year gone by",
+       "2026-02-00 x",
        {"L:7: never shown again: its last day, 2026-02-28, is past"}},
       {"a year gone by",
        "2025-00-00 x",
@@ -160,6 +164,43 @@ TEST(LineFindings, EachRuleOnTheLineThatShowsIt) {
   }
 }
 
+// The findings that say several values, in Portuguese: each value where
+// its words put it.
+TEST(LineFindings, SeveralValuesInPortuguese) {
+  const Case cases[] = {
+      {"month of one digit",
+       "2027-3-15 Entregar",
+       {"L:7: a data \"2027-3-15\" \xC3\xA9 lida como 2027-03-05; texto "
+        "\"ntregar\""}},
+      {"a leading blank",
+       " 2024-05-17 x",
+       {"L:7: a data \" 2024-05-17\" \xC3\xA9 lida como 0202-00-\"-1\", que "
+        "nunca \xC3\xA9 mostrada: n\xC3\xA3o h\xC3\xA1 dia \"-1\"; texto "
+        "\" x\""}},
+      {"a heading",
+       "Anivers\xC3\xA1rios:",
+       {"L:7: mostrada todos os dias: \"Anivers\xC3\xA1r\" n\xC3\xA3o "
+        "\xC3\xA9 uma data, \xC3\xA9 lida como 0000-00-00; texto \"os:\""}},
+      {"30 February",
+       "0000-02-30 x",
+       {"L:7: nunca \xC3\xA9 mostrada: o m\xC3\xAAs 2 n\xC3\xA3o tem dia "
+        "30"}},
+      {"no blank after the date",
+       "2026-05-17Texto",
+       {"L:7:11: o car\xC3\xA1"
+        "cter 11 \xC3\xA9 \"T\", n\xC3\xA3o um espa\xC3\xA7o: perde-se, e "
+        "o texto fica \"exto\""}},
+      {"a byte of no character",
+       "0000-06-11 Byte \x81 x",
+       {"L:7:17: o byte 0x81 n\xC3\xA3o \xC3\xA9 UTF-8 nem Windows-1252: a "
+        "caixa mostra \"Byte <U+0081> x\""}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Judge(c.line, kToday, Language::kPortuguese), c.expected)
+        << c.what;
+  }
+}
+
 TEST(LineFindings, LongTextsAreQuotedInPart) {
   const std::string line = "0000-00-00 " + std::string(100, 'x') + " & y";
   const Lines lines = Judge(line);
@@ -192,7 +233,7 @@ TEST(LineFindings, RemindersAreTheLinesStillShown) {
 }
 
 TEST(LineFindings, EndMarkerCountsWhatIsLost) {
-  const Messages messages(EnglishTexts());
+  const Messages messages(Language::kEnglish);
   EXPECT_TRUE(JudgeEndMarker(3, 1, 0).empty());
   const auto one = JudgeEndMarker(3, 1, 1);
   ASSERT_EQ(one.size(), 1u);

@@ -278,6 +278,62 @@ TEST(PreviewMatchesRuns, ADayListsExactlyTheAlertsOfARunThatDay) {
   EXPECT_GT(stopped, 100);
 }
 
+// The report a run ended in, its message line; empty when none.
+std::string ErrorReport(const RunResult& run) {
+  for (const Event& event : run.events) {
+    if (event.kind == Event::Kind::kErrorBox) {
+      return event.text.substr(event.text.find('\n') + 1);
+    }
+  }
+  return "";
+}
+
+// The report the checker foretells; empty when none.
+std::string ForetoldReport(const std::string& out) {
+  const std::string head = "error report \"";
+  const std::size_t at = out.find(head);
+  if (at == std::string::npos) return "";
+  const std::size_t from = at + head.size();
+  return out.substr(from, out.find('"', from) - from);
+}
+
+// Records with two faults at once: damaged or missing numbers, and a
+// system that will not let the start write the record (access denied, a
+// read-only disk, held by another program). The report the checker
+// foretells is the one the start ends in, whichever it meets first.
+TEST(PreviewMatchesRuns, ARecordWithTwoFaultsIsJudgedAsTheStartMeetsIt) {
+  const char* const records[] = {nullptr,          "",        "2026 2 28\r\n",
+                                 "2026 2 x 9\r\n", "abc\r\n", "7 7 7 7 7 7 7x"};
+  int stopped = 0;
+  for (const char* record : records) {
+    for (const int refused : {0, 5, 19, 32}) {
+      TempDirectory directory;
+      WriteBytes("dravone.txt", "0000-00-00 a\r\n");
+      if (record != nullptr) WriteBytes("dravone.tim", record);
+      const std::string label =
+          (record ? testing::PrintToString(std::string(record)) : "no record") +
+          ", writing refused " + std::to_string(refused);
+      ScriptedPlatform checked;
+      checked.clock.Set(At(2026, 3, 1, 9, 0, 0));
+      if (refused != 0) {
+        checked.files.FailFileCall(FileCall::kProbeForWriting, 1, refused);
+      }
+      const CheckRun check = RunChecker(checked, {});
+      ScriptedPlatform started;
+      started.process.SetFirstArgument("n");
+      started.clock.Set(At(2026, 3, 1, 9, 0, 0));
+      if (refused != 0) {
+        started.files.FailFileCall(FileCall::kCreateForWriting, 1, refused);
+      }
+      const std::string report = ErrorReport(RunWholeProgram(started));
+      EXPECT_EQ(ForetoldReport(check.out), report) << label << "\n"
+                                                   << check.out;
+      stopped += !report.empty();
+    }
+  }
+  EXPECT_GT(stopped, 15);
+}
+
 // A day the time zone skipped is never listed, as no start falls on it;
 // each day around it lists the alerts of a run that day, whether the days
 // are counted from today or given as a range.

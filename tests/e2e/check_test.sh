@@ -179,70 +179,96 @@ done
 # agrees with a real start, and the checker changes nothing.
 as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 chmod 755 "$scratch"
-# record_case NAME: a fresh folder owned by nobody with a list, and in it
-# the record of that name.
+# record_case FAULTS [FOLDER]: a fresh folder owned by nobody with a list,
+# and in it a record with each fault of FAULTS (joined by "+"). FOLDER is
+# a path under records whose folders on the way are root's, read-only for
+# nobody.
 record_case() {
-  rm -rf "$scratch/records" "$scratch/elsewhere" && mkdir "$scratch/records" &&
-    chown nobody:nogroup "$scratch/records" && cd "$scratch/records" || exit 1
+  local folder=$scratch/records/${2:-.} fault
+  rm -rf "$scratch/records" "$scratch/elsewhere" && mkdir -p "$folder" &&
+    chown nobody:nogroup "$folder" && cd "$folder" || exit 1
   printf '0000-00-00 every day\r\n' >dravone.txt
   chmod 644 dravone.txt
-  case $1 in
-    missing) ;;
-    seven | letters)
-      printf '2026 2 28 9 5 %s 7\r\n' "$([ "$1" = seven ] && echo 3 || echo x)" \
-        >dravone.tim && chown nobody:nogroup dravone.tim ;;
-    read-only-folder) chown root:root . ;;
-    read-only-record | unreadable-record | write-only-record)
-      printf '2026 2 28\r\n' >dravone.tim && chown nobody:nogroup dravone.tim
-      case $1 in
-        read-only-record) chmod 444 dravone.tim ;;
-        unreadable-record) chmod 000 dravone.tim ;;
-        write-only-record) chmod 200 dravone.tim ;;
-      esac ;;
-    folder) mkdir dravone.tim ;;
-    fifo) mkfifo dravone.tim ;;
-    loop) ln -s dravone.tim dravone.tim ;;
-    # Links to a record not there yet: the start creates it where the link
-    # leads.
-    link-to-missing-folder) ln -s ../gone/dravone.tim dravone.tim ;;
-    link-chain) ln -s next dravone.tim && ln -s ../gone/dravone.tim next ;;
-    link-loop) ln -s other dravone.tim && ln -s dravone.tim other ;;
-    link-to-read-only-folder | link-to-writable-folder)
-      mkdir ../elsewhere && ln -s ../elsewhere/dravone.tim dravone.tim
-      [ "$1" = link-to-writable-folder ] && chown nobody:nogroup ../elsewhere ;;
-  esac
+  for fault in ${1//+/ }; do
+    case $fault in
+      missing) ;;
+      seven | letters)
+        printf '2026 2 28 9 5 %s 7\r\n' "$([ "$fault" = seven ] && echo 3 || echo x)" \
+          >dravone.tim && chown nobody:nogroup dravone.tim ;;
+      read-only-folder) chown root:root . ;;
+      read-only-record | unreadable-record | write-only-record)
+        [ -e dravone.tim ] ||
+          { printf '2026 2 28\r\n' >dravone.tim && chown nobody:nogroup dravone.tim; }
+        case $fault in
+          read-only-record) chmod 444 dravone.tim ;;
+          unreadable-record) chmod 000 dravone.tim ;;
+          write-only-record) chmod 200 dravone.tim ;;
+        esac ;;
+      folder) mkdir dravone.tim ;;
+      fifo) mkfifo dravone.tim ;;
+      loop) ln -s dravone.tim dravone.tim ;;
+      # Links to a record not there yet: the start creates it where the
+      # link leads.
+      link-to-missing-folder) ln -s ../gone/dravone.tim dravone.tim ;;
+      link-chain) ln -s next dravone.tim && ln -s ../gone/dravone.tim next ;;
+      link-loop) ln -s other dravone.tim && ln -s dravone.tim other ;;
+      link-to-read-only-folder | link-to-writable-folder)
+        mkdir ../elsewhere && ln -s ../elsewhere/dravone.tim dravone.tim
+        [ "$fault" = link-to-writable-folder ] && chown nobody:nogroup ../elsewhere ;;
+    esac
+  done
 }
 state() { ls -la --time-style=full-iso . ../elsewhere 2>/dev/null; }
-for form in missing seven write-only-record letters read-only-folder \
-  read-only-record unreadable-record folder fifo loop link-to-missing-folder \
-  link-chain link-loop link-to-read-only-folder link-to-writable-folder; do
-  record_case "$form"
-  before=$(state)
-  checker_out=$("${as_nobody[@]}" "$frozen_clock" '2026-03-01 10:00:00' \
-    "$CHECK" </dev/null 2>&1)
-  checker_status=$?
-  expect "$form: the checker changes nothing" "$(state)" "$before"
-  finding=$(printf '%s\n' "$checker_out" | grep -c '^dravone\.tim: ')
-  program_out=$("${as_nobody[@]}" timeout 60 "$frozen_clock" \
-    '2026-03-01 10:00:00' "$DRAVONE" n </dev/null 2>&1 | tr -d '\a')
-  stopped=$(printf '%s\n' "$program_out" | grep -c '^\[Application Error\]')
-  case $form in
-    missing | seven | write-only-record | link-to-writable-folder)
-      expect "$form: no finding, start goes on" \
-        "$checker_status|$finding|$stopped" "0|0|0" ;;
-    *)
-      expect "$form: a finding, start stopped" \
-        "$checker_status|$finding|$stopped" "1|1|1" ;;
+# The list named as the checker is told it: from its folder, by an
+# absolute path, by relative ones from folders above; a wrong folder for
+# the record is then root's, or "/".
+for naming in here absolute relative dotted; do
+  case $naming in
+    here) folder= from=. list= ;;
+    absolute) folder=deep/er from=/ list=$scratch/records/deep/er/dravone.txt ;;
+    relative) folder=deep/er from=$scratch/records list=deep/er/dravone.txt ;;
+    dotted) folder=deep/er from=$scratch/records/deep list=../deep/er/dravone.txt ;;
   esac
-  # The report the checker foretells is the one the start shows.
-  if [ "$stopped" = 1 ]; then
-    report=$(printf '%s\n' "$program_out" | sed -n 3p)
-    case $checker_out in
-      *"error report \"$report\""*) ;;
-      *) expect "$form: the report foretold" "$checker_out" "... \"$report\" ..." ;;
+  record=dravone.tim
+  [ -z "$list" ] || record=${list%/*}/dravone.tim
+  # Faults alone, then two at once: the start stops on the first it meets.
+  for form in missing seven write-only-record letters read-only-folder \
+    read-only-record unreadable-record folder fifo loop link-to-missing-folder \
+    link-chain link-loop link-to-read-only-folder link-to-writable-folder \
+    letters+read-only-record letters+read-only-folder letters+write-only-record \
+    letters+unreadable-record read-only-record+read-only-folder \
+    seven+read-only-record+read-only-folder; do
+    record_case "$form" "$folder"
+    what="$form, list named $naming"
+    before=$(state)
+    checker_out=$(cd "$from" && "${as_nobody[@]}" "$frozen_clock" \
+      '2026-03-01 10:00:00' "$CHECK" ${list:+"$list"} </dev/null 2>&1)
+    checker_status=$?
+    expect "$what: the checker changes nothing" "$(state)" "$before"
+    finding=$(printf '%s\n' "$checker_out" |
+      awk -v p="$record: " 'index($0, p) == 1' | wc -l)
+    program_out=$("${as_nobody[@]}" timeout 60 "$frozen_clock" \
+      '2026-03-01 10:00:00' "$DRAVONE" n </dev/null 2>&1 | tr -d '\a')
+    stopped=$(printf '%s\n' "$program_out" | grep -c '^\[Application Error\]')
+    case $form in
+      missing | seven | write-only-record | link-to-writable-folder | \
+        letters+write-only-record)
+        expect "$what: no finding, start goes on" \
+          "$checker_status|$finding|$stopped" "0|0|0" ;;
+      *)
+        expect "$what: a finding, start stopped" \
+          "$checker_status|$finding|$stopped" "1|1|1" ;;
     esac
-  fi
-  echo "$form: $(printf '%s\n' "$checker_out" | head -n 1)"
+    # The report the checker foretells is the one the start shows.
+    if [ "$stopped" = 1 ]; then
+      report=$(printf '%s\n' "$program_out" | sed -n 3p)
+      case $checker_out in
+        *"error report \"$report\""*) ;;
+        *) expect "$what: the report foretold" "$checker_out" "... \"$report\" ..." ;;
+      esac
+    fi
+    echo "$what: $(printf '%s\n' "$checker_out" | head -n 1)"
+  done
 done
 cd "$scratch" || exit 1
 expect "read-only folder in the user's words" "$(

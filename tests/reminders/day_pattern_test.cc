@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "reminders/reminder_line.h"
+#include "support/random_days.h"
 
 namespace {
 
@@ -75,6 +77,29 @@ TEST(DayPatternTest, RandomLinesAgreeWithTheRules) {
         next(2) == 0 ? fields.year : static_cast<std::uint16_t>(next(10001)),
         next(2) == 0 ? fields.month : static_cast<std::uint16_t>(next(13)),
         next(2) == 0 ? fields.day : static_cast<std::uint16_t>(next(32))};
+    ExpectAgreesWithTheRules(line, d);
+  }
+}
+
+// Well-formed lines on the calendar's edges: years 0 and 65535, century
+// years, 29 February of leap and common years, fields no month or day has,
+// each line on a day it names or on a random one.
+TEST(DayPatternTest, RandomDatesOnTheCalendarsEdgesAgreeWithTheRules) {
+  testing_support::RandomDays random(29);
+  for (int round = 0; round < 200000; ++round) {
+    const testing_support::Ymd f = random.Fields();
+    char written[32];
+    std::snprintf(written, sizeof written, "%04d-%02d-%02d Texto",
+                  f.year % 10000, f.month % 100, f.day % 100);
+    const std::string line = written;
+    const Reminder fields = ParseReminderLine(line);
+    const testing_support::Ymd day = random.Day();
+    const Day d = {
+        static_cast<std::uint16_t>(day.year),
+        random.Between(0, 2) == 0 ? fields.month
+                                  : static_cast<std::uint16_t>(day.month),
+        random.Between(0, 2) == 0 ? fields.day
+                                  : static_cast<std::uint16_t>(day.day)};
     ExpectAgreesWithTheRules(line, d);
   }
 }
