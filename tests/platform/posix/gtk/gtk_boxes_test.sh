@@ -25,12 +25,10 @@ id=$(wait_for_window "$title")
 [ "$(xprop -id "$id" _NET_WM_NAME)" = "_NET_WM_NAME(UTF8_STRING) = \"$title\"" ] ||
   fail "title: $(xprop -id "$id" _NET_WM_NAME)"
 import -window "$id" "$screenshot"
-press "$id" Return
-wait_until_gone "$id"
+close_with Return "$id"
 
 id=$(wait_for_window "$title")
-press "$id" Escape
-wait_until_gone "$id"
+close_with Escape "$id"
 
 id=$(wait_for_window "$title")
 click_ok "$id"
@@ -53,8 +51,7 @@ printf '0000-00-00 Um\r\n' >dravone.txt
 start_program
 for _ in report alert; do
   id=$(wait_for_window "$title")
-  press "$id" Return
-  wait_until_gone "$id"
+  close_with Return "$id"
 done
 expect_exit 0
 
@@ -62,7 +59,6 @@ expect_exit 0
 printf '12abc\r\n' >dravone.tim
 start_program
 id=$(wait_for_window 'Application Error')
-press "$id" Escape
-wait_until_gone "$id"
+close_with Escape "$id"
 expect_exit 1
 echo "PASS"
