@@ -19,7 +19,11 @@ program=$1
 x_keys=$2
 . "$(dirname "$0")/x_session.sh"
 
-start_xvfb
+# Without the screen saver extension, which tells the box how long the
+# user has been idle: each box takes the keyboard as it maps, and the keys
+# reach it. (Where the box knows, one that comes up while a key goes waits
+# for a pause before it takes the keyboard: gtk_typing_test.sh.)
+start_xvfb 1280x1024 -extension MIT-SCREEN-SAVER
 start_window_manager
 cd "$scratch"
 
