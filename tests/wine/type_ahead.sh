@@ -1,9 +1,14 @@
 #!/bin/sh
 # A box that comes up while the user types never closes unseen:
-# - Typing in an X window, six keys a second with spaces and Returns, from
-#   1.6 s before the box maps until 5 s after: the box takes the keyboard as
-#   it comes up, and the typing that goes to it does not close it; one
-#   Return after a pause of a second does.
+# - Typing in Notepad, six keys a second with spaces and Returns, from
+#   1.6 s before the box maps until 5 s after: Windows tells how long the
+#   user has been idle, so the box comes up in front without the keyboard
+#   and takes it once the typing has paused for a second. Everything typed
+#   is in Notepad, and one Return then closes the box.
+# - The same typing in an X window that Wine knows nothing of, so it tells
+#   no typing: the box takes the keyboard as it comes up, and the typing
+#   that goes to it does not close it; one Return after a pause of a second
+#   does.
 # - Return going down as the box comes up, before it has the keyboard, and
 #   held, the X server repeating it after 2 s (longer than the second of rest
 #   that ends a run of typing): Windows marks the repeats as a key already
@@ -90,6 +95,40 @@ attempts() {
   echo "SKIP: this machine could not time $*, 3 times"
   exit 77
 }
+
+in_notepad() {
+  : >notas.txt
+  wine notepad notas.txt </dev/null >/dev/null 2>&1 &
+  other=$!
+  box_wait=180 read_window 'notas.txt - *'
+  notepad_id=$box_id
+  tries=0
+  until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$notepad_id" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "Notepad never had the keyboard"
+    sleep 0.05
+  done
+  type_through_box || { end_other; return 1; }
+  mkdir -p "$SCREENSHOT_DIR"
+  import -window root "$SCREENSHOT_DIR/wine-typing-typed.png"
+  [ "$(value focused)" = -1 ] ||
+    fail "the box took the keyboard $(value focused) ms after it mapped, while the user typed"
+  box_id=$(visible_boxes dravone)
+  tries=0
+  until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box_id" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "the box did not take the keyboard at the pause"
+    sleep 0.05
+  done
+  import -window root "$SCREENSHOT_DIR/wine-typing-paused.png"
+  return_after_pause
+  # Its text comes first, then its status bar's.
+  read_window 'notas.txt - *'
+  head -c "$(wc -c <typed.txt)" box_text.txt >notepad.txt
+  diff -u typed.txt notepad.txt >&2 || fail "Notepad lost typing"
+  end_other
+}
+attempts in_notepad
 
 in_x_window() {
   xterm -T typing -e sh -c 'exec cat >/dev/null' </dev/null >/dev/null 2>&1 &

@@ -22,6 +22,10 @@ constexpr WORD kButtonClass = 0x0080;
 constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kBoxExStyle = WS_EX_APPWINDOW;
 
+// Polls, while the box waits for the user to pause their typing.
+constexpr UINT_PTR kPauseTimer = 1;
+constexpr UINT kPausePollMilliseconds = 100;
+
 struct Box {
   ShownText shown;
   std::wstring text;  // as given, the text view's window text
@@ -31,6 +35,7 @@ struct Box {
   UINT dpi = USER_DEFAULT_SCREEN_DPI;
   CloseKeyGuard keys{CloseKeyGuard::KeyUps::kSeen};
   bool painted = false;
+  bool waiting_for_pause = false;
 };
 
 // The box on screen, whose keys KeyHook judges; one shows at a time.
@@ -188,6 +193,52 @@ LRESULT CALLBACK KeyHook(int code, WPARAM removed, LPARAM message_pointer) {
   return CallNextHookEx(nullptr, code, removed, message_pointer);
 }
 
+// How long ago the user last gave any input, to any program.
+long long IdleMilliseconds() {
+  LASTINPUTINFO input = {sizeof(input), 0};
+  if (!GetLastInputInfo(&input)) return CloseKeyGuard::kRestMilliseconds;
+  return static_cast<DWORD>(GetTickCount() - input.dwTime);
+}
+
+// The user typed in the last second, in another program: the box shows in
+// front of the other windows without taking the keyboard, flashing for
+// attention, until they pause.
+void ShowWithoutKeyboard(HWND dialog, Box& box) {
+  box.waiting_for_pause = true;
+  SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  FLASHWINFO flash = {sizeof(flash), dialog, FLASHW_ALL | FLASHW_TIMERNOFG, 0,
+                      0};
+  FlashWindowEx(&flash);
+  SetTimer(dialog, kPauseTimer, kPausePollMilliseconds, nullptr);
+}
+
+void StopWaiting(HWND dialog, Box& box) {
+  if (!box.waiting_for_pause) return;
+  box.waiting_for_pause = false;
+  KillTimer(dialog, kPauseTimer);
+  FLASHWINFO flash = {sizeof(flash), dialog, FLASHW_STOP, 0, 0};
+  FlashWindowEx(&flash);
+  SetWindowPos(dialog, HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// The typing paused: the box takes the keyboard, as it does when it comes
+// up with the user at rest. Windows lets only the program that had the
+// user's last input bring a window to the front; joined to that program's
+// input for the moment, the box is let.
+void TakeKeyboard(HWND dialog, Box& box) {
+  StopWaiting(dialog, box);
+  const HWND front = GetForegroundWindow();
+  const DWORD front_thread =
+      front != nullptr ? GetWindowThreadProcessId(front, nullptr) : 0;
+  const DWORD own_thread = GetCurrentThreadId();
+  const bool joined = front_thread != 0 && front_thread != own_thread &&
+                      AttachThreadInput(own_thread, front_thread, TRUE);
+  SetForegroundWindow(dialog);
+  if (joined) AttachThreadInput(own_thread, front_thread, FALSE);
+}
+
 int ScrollRequest(WPARAM key) {
   switch (key) {
     case VK_UP:
@@ -258,6 +309,10 @@ INT_PTR CALLBACK BoxProcedure(HWND dialog, UINT message, WPARAM wparam,
       MoveBox(dialog, CentreIn(LayOut(dialog, *box, primary),
                                ToArea(primary_info.rcWork)));
       box->dialog = dialog;
+      if (!CloseKeyGuard::AtRest(IdleMilliseconds())) {
+        ShowWithoutKeyboard(dialog, *box);
+        return FALSE;  // OK gets the focus as the box gets the keyboard
+      }
       // In front and active, with the keyboard, as a message box is.
       SetForegroundWindow(dialog);
       return TRUE;  // the focus goes to OK
@@ -269,6 +324,18 @@ INT_PTR CALLBACK BoxProcedure(HWND dialog, UINT message, WPARAM wparam,
       if (box != nullptr && !box->painted) {
         box->painted = true;
         box->keys.Shown(static_cast<long long>(GetTickCount64()));
+      }
+      return FALSE;
+    case WM_TIMER:
+      if (wparam == kPauseTimer && box != nullptr &&
+          CloseKeyGuard::AtRest(IdleMilliseconds())) {
+        TakeKeyboard(dialog, *box);
+      }
+      return TRUE;
+    case WM_ACTIVATE:
+      // Given the keyboard by the user (a click): nothing left to wait for.
+      if (box != nullptr && LOWORD(wparam) != WA_INACTIVE) {
+        StopWaiting(dialog, *box);
       }
       return FALSE;
     case WM_DPICHANGED: {
