@@ -21,13 +21,11 @@
  *       urgent 0|1    whether the box asked for attention (its urgency
  *                     hint) as the last key went
  *
- *   x_keys hold CAPTION KEY HOLD_MS [FOCUS_AFTER_MS]
+ *   x_keys hold CAPTION KEY HOLD_MS
  *     Presses KEY (an X key name) as soon as a window named CAPTION exists,
- *     before a window manager gives it the keyboard, and releases it
- *     HOLD_MS later; the X server repeats it meanwhile into whichever window
- *     has the keyboard. With FOCUS_AFTER_MS, presses it as the box maps and
- *     gives the box the keyboard that long after, as a window manager would
- *     (Wine's windows have none). Prints:
+ *     before it has the keyboard, and releases it HOLD_MS later; the X
+ *     server repeats it meanwhile into whichever window has the keyboard.
+ *     Prints:
  *       unfocused 0|1  whether the box was still without the keyboard when
  *                      the key went down
  *       held MS        how long the key was down, at least
@@ -246,11 +244,9 @@ static int type(long lead_ms, long after_ms, long period_ms, const char* out) {
   return 0;
 }
 
-static int hold(KeySym key, long hold_ms, long focus_after_ms) {
+static int hold(KeySym key, long hold_ms) {
   const unsigned long start = server_time();
-  /* With no window manager to give it the keyboard, the box has none
-   * before it maps. */
-  while (focus_after_ms >= 0 ? !box_mapped() : box == None) {
+  while (box == None) {
     wait_events(5);
     if (since(start, server_time()) > 60000) fail("the box never came up");
   }
@@ -258,10 +254,6 @@ static int hold(KeySym key, long hold_ms, long focus_after_ms) {
   XTestFakeKeyEvent(display, code, True, 0);
   const unsigned long pressed = server_time();
   const int unfocused = !box_focused();
-  if (focus_after_ms >= 0) {
-    while (since(pressed, server_time()) < focus_after_ms) wait_events(5);
-    XSetInputFocus(display, box, RevertToParent, CurrentTime);
-  }
   while (since(pressed, server_time()) < hold_ms) wait_events(10);
   const unsigned long before_release = server_time();
   XTestFakeKeyEvent(display, code, False, 0);
@@ -294,13 +286,13 @@ static int tap_keys(char** keys, int count) {
 
 int main(int argc, char** argv) {
   const int typing = argc == 7 && !strcmp(argv[1], "type");
-  const int holding = (argc == 5 || argc == 6) && !strcmp(argv[1], "hold");
+  const int holding = argc == 5 && !strcmp(argv[1], "hold");
   const int tapping = argc >= 4 && !strcmp(argv[1], "tap");
   const int repeating = argc == 3 && !strcmp(argv[1], "repeat");
   if (!typing && !holding && !tapping && !repeating) {
     fputs(
         "usage: x_keys type CAPTION LEAD_MS AFTER_MS PERIOD_MS TYPED\n"
-        "       x_keys hold CAPTION KEY HOLD_MS [FOCUS_AFTER_MS]\n"
+        "       x_keys hold CAPTION KEY HOLD_MS\n"
         "       x_keys repeat DELAY_MS\n"
         "       x_keys tap CAPTION KEY...\n",
         stderr);
@@ -335,7 +327,7 @@ int main(int argc, char** argv) {
   } else {
     const KeySym key = XStringToKeysym(argv[3]);
     if (key == NoSymbol) fail("no such key");
-    status = hold(key, atol(argv[4]), argc == 6 ? atol(argv[5]) : -1);
+    status = hold(key, atol(argv[4]));
   }
   fflush(stdout);
   XCloseDisplay(display);
