@@ -166,7 +166,8 @@ gboolean OnMap(GtkWidget*, GdkEvent*, gpointer wait_pointer) {
   return FALSE;
 }
 
-// Given the keyboard by the user (a click on it): nothing left to wait for.
+// Given the keyboard another way (a click on it, or the window manager when
+// the box before closed): nothing left to wait for.
 gboolean OnFocusIn(GtkWidget*, GdkEvent*, gpointer wait) {
   StopWaiting(static_cast<PauseWait*>(wait));
   return FALSE;
