@@ -39,6 +39,8 @@ int MemoryFiles::Write(platform::FileHandle, const char*, std::size_t) {
   return kAccessDenied;
 }
 
+int MemoryFiles::EndHere(platform::FileHandle) { return kAccessDenied; }
+
 int MemoryFiles::Close(platform::FileHandle) { return 0; }
 
 void QuietRest::Exit(int code) {

@@ -28,6 +28,7 @@ class MemoryFiles : public platform::Files {
            std::size_t* got) override;
   int Write(platform::FileHandle file, const char* data,
             std::size_t size) override;
+  int EndHere(platform::FileHandle file) override;
   int Close(platform::FileHandle file) override;
 
  private:
@@ -51,6 +52,7 @@ class QuietRest : public platform::Clock,
   std::string FormatLongTime(const platform::ClockReading&) override {
     return {};
   }
+  bool DayExists(int, int, int) override { return true; }
 
   void Beep() override {}
   void ShowMessageBox(const std::string&, const std::string&) override {}

@@ -4,6 +4,7 @@
 set(DRAVONE_STAMP_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/stamp-executable.cmake)
 
 function(dravone_stamp target)
+  dravone_drop_comment(${target})
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:${target}>
             -P ${DRAVONE_STAMP_SCRIPT}

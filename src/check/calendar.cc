@@ -79,20 +79,3 @@ Date NextDay(const Date& date) {
   }
   return next;
 }
-
-namespace {
-
-// Days since 0000-03-01 in the proleptic Gregorian calendar: the year is
-// counted from March, so the leap day comes last.
-long DayNumber(const Date& date) {
-  const long year = date.month <= 2 ? date.year - 1 : date.year;
-  const long month = date.month <= 2 ? date.month + 9 : date.month - 3;
-  return 365 * year + year / 4 - year / 100 + year / 400 +
-         (153 * month + 2) / 5 + date.day - 1;
-}
-
-}  // namespace
-
-long DaysBetween(const Date& from, const Date& to) {
-  return DayNumber(to) - DayNumber(from);
-}

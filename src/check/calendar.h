@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-// Days of the Gregorian calendar, years 1 to 9999.
+// Days of the Gregorian calendar, from year 0 on: the clock reads years up to
+// 65535, and a preview runs on past it.
 struct Date {
   int year = 1;
   int month = 1;
@@ -27,7 +28,5 @@ std::optional<Date> ParseDate(std::string_view text);
 std::string FormatDate(const Date& date);
 
 Date NextDay(const Date& date);
-// Whole days from `from` to `to`; negative when `to` comes first.
-long DaysBetween(const Date& from, const Date& to);
 
 #endif  // DRAVONE_CHECK_CALENDAR_H_

@@ -5,12 +5,15 @@
 
 #include "check/calendar.h"
 #include "check/messages.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/text_output.h"
 
 // What checking a list and previewing it need.
 struct CheckContext {
   platform::Files& files;
+  // The local calendar: which days exist.
+  platform::Clock& clock;
   platform::TextOutput& out;
   platform::TextOutput& err;
   const Messages& messages;

@@ -46,10 +46,19 @@ struct MessageTexts {
   const char* record_not_a_file = nullptr;
   const char* record_loop = nullptr;
   const char* record_write_error = nullptr;  // {1} error number
+  const char* record_no_room = nullptr;
+  const char* record_link_no_folder = nullptr;
+  const char* record_link_read_only_folder = nullptr;
+  const char* record_shared_folder = nullptr;
+  const char* record_locked = nullptr;
   const char* fix_make_writable = nullptr;
   const char* fix_close_program = nullptr;
   const char* fix_writable_place = nullptr;
   const char* fix_delete = nullptr;
+  const char* fix_free_space = nullptr;
+  const char* fix_relink = nullptr;
+  const char* fix_ask_owner = nullptr;
+  const char* fix_unlock = nullptr;
 
   // {1} list, {2} lines read, {3} reminders, {4} findings.
   const char* summary = nullptr;

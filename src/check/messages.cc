@@ -165,8 +165,24 @@ Messages::Unwritable Messages::WhyUnwritable(
   const int error = outlook.failing == RecordOutlook::Step::kRead
                         ? outlook.open_error
                         : outlook.write_error;
+  using platform::WriteBar;
   switch (error) {
+    case 3:
+      if (outlook.bar == WriteBar::kLinkTarget) {
+        return {texts_.record_link_no_folder, texts_.fix_relink};
+      }
+      break;
     case 5:
+      switch (outlook.bar) {
+        case WriteBar::kLinkTarget:
+          return {texts_.record_link_read_only_folder, texts_.fix_relink};
+        case WriteBar::kSharedFolder:
+          return {texts_.record_shared_folder, texts_.fix_ask_owner};
+        case WriteBar::kLocked:
+          return {texts_.record_locked, texts_.fix_unlock};
+        case WriteBar::kNone:
+          break;
+      }
       if (outlook.failing == RecordOutlook::Step::kRewrite) {
         return {texts_.record_read_only, texts_.fix_make_writable};
       }
@@ -178,6 +194,8 @@ Messages::Unwritable Messages::WhyUnwritable(
       return {texts_.record_read_only_disk, texts_.fix_writable_place};
     case 32:
       return {texts_.record_in_use, texts_.fix_close_program};
+    case 112:
+      return {texts_.record_no_room, texts_.fix_free_space};
     case 1921:
       return {texts_.record_loop, texts_.fix_delete};
   }

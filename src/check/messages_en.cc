@@ -69,11 +69,31 @@ MessageTexts MakeEnglishTexts() {
       "may neither read nor write it";
   texts.record_loop = "it is a loop of symbolic links";
   texts.record_write_error = "it cannot be written (error {1})";
+  texts.record_no_room = "its disk has no room left for it";
+  texts.record_link_no_folder =
+      "it is a symbolic link into a folder that does not exist";
+  texts.record_link_read_only_folder =
+      "it is a symbolic link into a folder that is read-only for you";
+  texts.record_shared_folder =
+      "it belongs to another user and lies in a shared folder (sticky, "
+      "others may write in it), where the system lets only its owner or the "
+      "folder's open it for writing";
+  texts.record_locked =
+      "it is marked append-only or immutable (chattr +a or +i), so no one "
+      "may write it over";
   texts.fix_make_writable = "make it writable, or delete it";
   texts.fix_close_program = "close that program";
   texts.fix_writable_place =
       "keep the list in a folder you may write, or make this one writable";
   texts.fix_delete = "delete it: the next start creates a new one";
+  texts.fix_free_space = "free some space on that disk";
+  texts.fix_relink =
+      "point the link into a folder you may write, or delete the link: the "
+      "next start creates a new record";
+  texts.fix_ask_owner =
+      "ask its owner or the folder's to delete it, or keep the list in a "
+      "folder of your own";
+  texts.fix_unlock = "have an administrator remove the mark (chattr -a -i)";
   texts.summary = "{1}: {2}, {3}, {4}";
   texts.lines_one = "1 line read";
   texts.lines_many = "{1} lines read";

@@ -74,12 +74,32 @@ MessageTexts MakePortugueseTexts() {
       "não o pode ler nem escrever";
   texts.record_loop = "é um ciclo de ligações simbólicas";
   texts.record_write_error = "não se consegue escrever (erro {1})";
+  texts.record_no_room = "o disco onde fica já não tem espaço para ele";
+  texts.record_link_no_folder =
+      "é uma ligação simbólica para uma pasta que não existe";
+  texts.record_link_read_only_folder =
+      "é uma ligação simbólica para uma pasta só de leitura para si";
+  texts.record_shared_folder =
+      "pertence a outro utilizador e está numa pasta partilhada (com o bit "
+      "sticky, onde outros podem escrever), onde o sistema só deixa o dono "
+      "dele ou o da pasta abri-lo para escrita";
+  texts.record_locked =
+      "está marcado só para acrescentar ou imutável (chattr +a ou +i), por "
+      "isso ninguém o pode reescrever";
   texts.fix_make_writable = "permita a escrita nele, ou apague-o";
   texts.fix_close_program = "feche esse programa";
   texts.fix_writable_place =
       "guarde a lista numa pasta onde possa escrever, ou permita a escrita "
       "nesta";
   texts.fix_delete = "apague-o: o próximo arranque cria um novo";
+  texts.fix_free_space = "liberte espaço nesse disco";
+  texts.fix_relink =
+      "aponte a ligação para uma pasta onde possa escrever, ou apague a "
+      "ligação: o próximo arranque cria um registo novo";
+  texts.fix_ask_owner =
+      "peça ao dono dele ou ao da pasta que o apague, ou guarde a lista numa "
+      "pasta sua";
+  texts.fix_unlock = "peça a um administrador que tire a marca (chattr -a -i)";
   texts.summary = "{1}: {2}, {3}, {4}";
   texts.lines_one = "1 linha lida";
   texts.lines_many = "{1} linhas lidas";

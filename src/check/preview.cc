@@ -1,5 +1,6 @@
 #include "check/preview.h"
 
+#include <functional>
 #include <queue>
 #include <utility>
 
@@ -11,8 +12,7 @@
 namespace {
 
 bool ShownInRange(const Reminder& fields, const Date& first, const Date& last) {
-  const std::optional<Date> next = NextShownDay(fields, first);
-  return next && !(last < *next);
+  return NextShownDay(fields, first, last).has_value();
 }
 
 // Keeps the lines shown on some day of a range, each text whole.
@@ -46,20 +46,26 @@ class DueLineCollector {
 
 }  // namespace
 
-std::optional<Date> NextShownDay(const Reminder& fields, const Date& from) {
-  constexpr int kLastYear = 9999;
+std::optional<Date> NextShownDay(const Reminder& fields, const Date& from,
+                                 const Date& last) {
   // A field of 0 takes any value; no calendar check, so a day no month of
   // the pattern has is never shown.
   const int most_days = fields.month == 0 ? 31 : MostDaysInMonth(fields.month);
-  if (!fields.can_match || fields.month > 12 || fields.day > most_days ||
-      fields.year > kLastYear ||
-      (fields.year != 0 && fields.year < from.year)) {
+  if (!fields.can_match || fields.month > 12 || fields.day > most_days) {
     return {};
   }
   // Each year goes by in a few steps; the year after a failed one always
-  // holds the day, but for 29 February, within eight years.
-  for (int year = fields.year != 0 ? fields.year : from.year;
-       year <= kLastYear && (fields.year == 0 || year == fields.year); ++year) {
+  // holds the day, but for 29 February, within eight years. The program
+  // gets the year as 16 bits: a year field matches every year with those
+  // low bits, 65536 years apart.
+  for (int year = from.year; year <= last.year; ++year) {
+    if (fields.year != 0) {
+      const int to_match = (fields.year - year) & 0xFFFF;
+      if (to_match != 0) {
+        year += to_match - 1;
+        continue;
+      }
+    }
     const bool first_year = year == from.year;
     const int first_month = first_year ? from.month : 1;
     for (int month = fields.month != 0 ? fields.month : first_month;
@@ -68,7 +74,11 @@ std::optional<Date> NextShownDay(const Reminder& fields, const Date& from) {
       const int first_day = first_year && month == from.month ? from.day : 1;
       const int days = DaysInMonth(year, month);
       const int day = fields.day != 0 ? fields.day : first_day;
-      if (day >= first_day && day <= days) return Date{year, month, day};
+      if (day >= first_day && day <= days) {
+        const Date shown{year, month, day};
+        if (last < shown) return {};
+        return shown;
+      }
     }
   }
   return {};
@@ -99,8 +109,6 @@ int PrintPreview(const CheckContext& context, const std::string& list,
     ReportCannotRead(context, list, error);
     return kCannotCheck;
   }
-  std::vector<std::string> texts;
-  for (const DueLine& line : due) texts.push_back(ShownText(line.text));
   // Each line waits for its next day, soonest first, then in list order:
   // a day costs only the lines it shows, however long the range.
   using Waiting = std::pair<Date, std::size_t>;
@@ -110,33 +118,41 @@ int PrintPreview(const CheckContext& context, const std::string& list,
   std::priority_queue<Waiting, std::vector<Waiting>, decltype(later)> waiting(
       later);
   for (std::size_t i = 0; i < due.size(); ++i) {
-    if (const auto next = NextShownDay(due[i].fields, first)) {
+    if (const auto next = NextShownDay(due[i].fields, first, last)) {
       waiting.push({*next, i});
     }
   }
-  // Written in large pieces: a range may hold millions of days.
+  // Written in large pieces: a range may hold millions of days, and a text
+  // gigabytes.
   constexpr std::size_t kOutputPiece = 64 * 1024;
   std::string lines;
-  const auto flush = [&] {
+  const std::function<void()> flush = [&] {
     context.out.Write(lines);
     lines.clear();
   };
   for (Date day = first; !(last < day); day = NextDay(day)) {
     if (lines.size() >= kOutputPiece) flush();
-    if (waiting.empty() || !(waiting.top().first == day)) {
+    // The program never starts on a day the time zone skipped: its lines
+    // wait for their next day unsaid.
+    const bool exists = context.clock.DayExists(day.year, day.month, day.day);
+    const bool shows = !waiting.empty() && waiting.top().first == day;
+    if (exists && !shows) {
       lines += context.messages.NothingShown(day);
       lines += '\n';
       continue;
     }
-    lines += FormatDate(day) + ":\n";
+    if (exists) lines += FormatDate(day) + ":\n";
     const Date next_day = NextDay(day);
     while (!waiting.empty() && waiting.top().first == day) {
       const std::size_t i = waiting.top().second;
       waiting.pop();
-      lines += "  " + list + ":" + std::to_string(due[i].line) + ": " +
-               texts[i] + "\n";
+      if (exists) {
+        lines += "  " + list + ":" + std::to_string(due[i].line) + ": ";
+        AppendShownText(due[i].text, lines, kOutputPiece, flush);
+        lines += '\n';
+      }
       if (day < last) {
-        if (const auto next = NextShownDay(due[i].fields, next_day)) {
+        if (const auto next = NextShownDay(due[i].fields, next_day, last)) {
           waiting.push({*next, i});
         }
       }

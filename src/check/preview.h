@@ -20,10 +20,12 @@ struct DueLine {
   std::string text;
 };
 
-// The first day from `from` on, to 9999-12-31, that the program shows a
-// line with these fields; none when it never does. Found from the fields
-// alone, without going through the days.
-std::optional<Date> NextShownDay(const Reminder& fields, const Date& from);
+// The first day from `from` to `last` that the program shows a line with
+// these fields, matching them as it does with the clock's date; none when
+// it shows it on none. Found from the fields alone, without going through
+// the days.
+std::optional<Date> NextShownDay(const Reminder& fields, const Date& from,
+                                 const Date& last);
 
 // The lines the program shows on at least one day from `first` to `last`,
 // in list order; each text is held whole only for such a line. 0, or the
@@ -32,9 +34,9 @@ int CollectDueLines(platform::Files& files, const std::string& list,
                     const Date& first, const Date& last,
                     std::vector<DueLine>* due);
 
-// Prints, for each day from `first` to `last`, the reminders the program
-// shows that day with their line numbers, each text as the box shows it;
-// gives the exit code.
+// Prints, for each day from `first` to `last` that the local calendar has,
+// the reminders the program shows that day with their line numbers, each
+// text as the box shows it; gives the exit code.
 int PrintPreview(const CheckContext& context, const std::string& list,
                  const Date& first, const Date& last);
 

@@ -16,10 +16,20 @@ Date Today(platform::Clock& clock) {
   return Date{now.year, now.month, now.day};
 }
 
-// The day `count` - 1 days after `first`.
-Date LastOfDays(const Date& first, int count) {
+// The last of `count` days from `first` on that the local calendar has:
+// the days the program can start on. Time zones skip a day at a time, and
+// seldom; should the calendar seem to lack many, it is taken to have them.
+Date LastOfDays(platform::Clock& clock, const Date& first, int count) {
   Date day = first;
-  for (int i = 1; i < count; ++i) day = NextDay(day);
+  int skipped = 0;
+  for (int i = 1; i < count;) {
+    day = NextDay(day);
+    if (skipped < count && !clock.DayExists(day.year, day.month, day.day)) {
+      ++skipped;
+    } else {
+      ++i;
+    }
+  }
   return day;
 }
 
@@ -34,8 +44,8 @@ int RunCheck(const std::vector<std::string>& arguments,
     return kCannotCheck;
   }
   const CheckRequest& request = std::get<CheckRequest>(parsed);
-  const CheckContext context{os.files, os.out, os.err, messages,
-                             Today(os.clock)};
+  const CheckContext context{os.files, os.clock, os.out,
+                             os.err,   messages, Today(os.clock)};
   switch (request.mode) {
     case CheckRequest::Mode::kHelp:
       os.out.Write(messages.Usage() + "\n" + messages.Help());
@@ -47,7 +57,7 @@ int RunCheck(const std::vector<std::string>& arguments,
       return PrintPreview(context, request.list, request.first, request.last);
     case CheckRequest::Mode::kPreviewFromToday:
       return PrintPreview(context, request.list, context.today,
-                          LastOfDays(context.today, request.days));
+                          LastOfDays(os.clock, context.today, request.days));
     case CheckRequest::Mode::kCheck:
       break;
   }

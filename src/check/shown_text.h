@@ -2,6 +2,7 @@
 #define DRAVONE_CHECK_SHOWN_TEXT_H_
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,13 @@
 
 // A whole reminder text: decoded as the box decodes it, the "&" rule
 // applied.
-std::string ShownText(const std::string& bytes);
+std::string ShownText(std::string_view bytes);
+
+// The same appended to `out`, with `flush` called whenever `out` holds
+// `piece` bytes or more, to write it out and empty it: a text of gigabytes
+// goes out in pieces of whole characters and is never copied whole.
+void AppendShownText(std::string_view bytes, std::string& out,
+                     std::size_t piece, const std::function<void()>& flush);
 
 // The beginning of a scanned text, decoded as the box decodes the whole
 // text, the "&" rule applied when asked; "..." marks a cut.

@@ -57,6 +57,7 @@ RecordOutlook ForeseeRecord(platform::Files& files, const std::string& name) {
     if (outlook.write_error != 0) {
       outlook.failing = RecordOutlook::Step::kRewrite;
       outlook.error = outlook.write_error;
+      outlook.bar = files.WhatBarsWriting(name);
     }
     return outlook;
   }
@@ -64,9 +65,11 @@ RecordOutlook ForeseeRecord(platform::Files& files, const std::string& name) {
   outlook.write_error = files.ProbeForWriting(name);
   if (outlook.write_error != 0) {
     outlook.failing = RecordOutlook::Step::kCreate;
-    // The writes on the file that could not be created fail after it, and
-    // the start's check finds theirs.
-    outlook.error = 103;
+    // A full disk lets the creation through and fails the writes. Else the
+    // writes on the file that could not be created fail after it, and the
+    // start's check finds theirs.
+    outlook.error = outlook.write_error == 112 ? 112 : 103;
+    outlook.bar = files.WhatBarsWriting(name);
   }
   return outlook;
 }

@@ -50,6 +50,9 @@ struct RecordOutlook {
   int probe_error = 0;
   // kRead: why it could not open the record it found, or 0.
   int open_error = 0;
+  // kRewrite and kCreate: what bars the write, where its number does not
+  // tell.
+  platform::WriteBar bar = platform::WriteBar::kNone;
   RecordReading reading;
 };
 

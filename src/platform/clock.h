@@ -27,6 +27,10 @@ class Clock {
   // day in the user's long time format, as the program's bytes.
   virtual std::string FormatShortDate(const ClockReading& reading) = 0;
   virtual std::string FormatLongTime(const ClockReading& reading) = 0;
+  // Whether the local calendar has the day: false for a day the time zone
+  // skipped (Samoa went from 2011-12-29 to 2011-12-31), which the clock
+  // never reads.
+  virtual bool DayExists(int year, int month, int day) = 0;
 };
 
 // The system's clock (posix/clock.cc, win32/clock.cc).

@@ -10,14 +10,23 @@ namespace platform {
 // An open file of the system: a descriptor on POSIX, a HANDLE on Win32.
 using FileHandle = std::intptr_t;
 
-// A file open for reading, mapped whole into memory.
-struct FileView {
-  const char* bytes = nullptr;
-  std::size_t size = 0;
-};
-
 // What a name stands for, for messages.
 enum class FileKind { kNothing, kFile, kFolder, kOther };
+
+// Why the system refuses to write a file where its error number alone does
+// not tell, for messages.
+enum class WriteBar {
+  kNone,
+  // A symbolic link to a file that is not there, in a folder that is
+  // missing or refuses a new file.
+  kLinkTarget,
+  // Another user's file in a folder with the sticky bit that others may
+  // write too: Linux opens it for writing only to its owner or the
+  // folder's (fs.protected_regular), root not excepted.
+  kSharedFolder,
+  // Marked append-only or immutable: no one may write it over.
+  kLocked,
+};
 
 // The raw file calls under the text-file layer: the seam where tests fail
 // any call they choose. Each gives 0 on success or the program's error
@@ -30,38 +39,34 @@ class Files {
 
   // Opens an existing file for reading; others may read it, not write it.
   virtual int OpenForReading(const std::string& name, FileHandle* file) = 0;
-  // Creates the file or cuts it to length 0, for writing; others may read
-  // it, not write it.
+  // Opens the file for writing from its start, creating it when there is
+  // none; others may read it, not write it. Its old bytes stay until
+  // EndHere cuts them off, so the file is never empty on the way.
   virtual int CreateForWriting(const std::string& name, FileHandle* file) = 0;
   // Opens an existing file for reading while others may read and write it,
   // and releases it at once.
   virtual int ProbeForReading(const std::string& name) = 0;
-  // Whether CreateForWriting(name) could open the file: the file as it is,
-  // or the folder it would be created in when there is none. Writes,
+  // Whether CreateForWriting(name) could open the file and a few bytes be
+  // written to it: the file as it is, or the folder it would be created in
+  // when there is none, through any symbolic links. A new or empty file
+  // needs room: 112 when its disk has none left for this user. Writes,
   // creates and cuts nothing.
   virtual int ProbeForWriting(const std::string& name) = 0;
+  // What bars writing `name`, for messages. Systems without such bars keep
+  // kNone.
+  virtual WriteBar WhatBarsWriting(const std::string&) {
+    return WriteBar::kNone;
+  }
   // A file, a folder, another kind (a FIFO, a device), or nothing there.
   virtual FileKind KindOf(const std::string& name) = 0;
   // Reads up to `size` bytes; `*got` is 0 at the end of the file.
   virtual int Read(FileHandle file, char* buffer, std::size_t size,
                    std::size_t* got) = 0;
-  // Maps bytes of a file open for reading, from `offset`, a multiple of
-  // 64 KiB, up to `length` of them or the file's end, when at least
-  // `min_length` are there and the system maps files. Else gives an empty
-  // view, and the file is read on from `offset`. One view at a time. Its
-  // bytes stay readable until Unmap, even when the file is cut shorter
-  // meanwhile or its disk fails: they then read as zeros, and ViewError
-  // tells.
-  virtual FileView MapForReading(FileHandle, std::uint64_t, std::size_t,
-                                 std::size_t) {
-    return {};
-  }
-  // 0 while every byte read from the view came from the file; else the
-  // error number of a failed read.
-  virtual int ViewError(const FileView&) { return 0; }
-  virtual void Unmap(const FileView&) {}
   // Writes all `size` bytes or fails.
   virtual int Write(FileHandle file, const char* data, std::size_t size) = 0;
+  // Ends a file open for writing after the last byte written: whatever
+  // stood beyond it is gone.
+  virtual int EndHere(FileHandle file) = 0;
   virtual int Close(FileHandle file) = 0;
 };
 

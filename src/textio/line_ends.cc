@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/processor.h"
 #include "textio/line_ends_internals.h"
 
 #if defined(__x86_64__)
@@ -134,47 +135,13 @@ __attribute__((target("avx512bw"))) std::size_t MarkWithAvx512(
   }
   return MarkEnd(block, length, words, seen_26 != 0);
 }
-
-namespace {
-
-struct CpuidResult {
-  unsigned eax, ebx, ecx, edx;
-};
-
-CpuidResult Cpuid(unsigned leaf, unsigned subleaf) {
-  CpuidResult r;
-  __asm__("cpuid"
-          : "=a"(r.eax), "=b"(r.ebx), "=c"(r.ecx), "=d"(r.edx)
-          : "a"(leaf), "c"(subleaf));
-  return r;
-}
-
-}  // namespace
+#endif
 
 VectorWidth ProcessorVectorWidth() {
-  constexpr unsigned kOsxsave = 1u << 27, kAvx = 1u << 28, kAvx2 = 1u << 5,
-                     kAvx512f = 1u << 16, kAvx512bw = 1u << 30;
-  if (Cpuid(0, 0).eax < 7) return VectorWidth::k128;
-  const unsigned features = Cpuid(1, 0).ecx;
-  if ((features & kOsxsave) == 0 || (features & kAvx) == 0) {
-    return VectorWidth::k128;
-  }
-  // The system saves the YMM registers: bits 1 and 2 of XCR0; the mask
-  // and ZMM registers too: bits 5 to 7.
-  unsigned xcr0_low, xcr0_high;
-  __asm__("xgetbv" : "=a"(xcr0_low), "=d"(xcr0_high) : "c"(0));
-  if ((xcr0_low & 6) != 6) return VectorWidth::k128;
-  const unsigned extended = Cpuid(7, 0).ebx;
-  if ((extended & kAvx2) == 0) return VectorWidth::k128;
-  if ((xcr0_low & 0xE0) == 0xE0 && (extended & kAvx512f) != 0 &&
-      (extended & kAvx512bw) != 0) {
-    return VectorWidth::k512;
-  }
-  return VectorWidth::k256;
+  const platform::ProcessorFeatures features = platform::Processor();
+  if (!features.avx2) return VectorWidth::k128;
+  return features.avx512bw ? VectorWidth::k512 : VectorWidth::k256;
 }
-#else
-VectorWidth ProcessorVectorWidth() { return VectorWidth::k128; }
-#endif
 
 }  // namespace line_ends_internal
 
@@ -185,9 +152,9 @@ using MarkFunction = std::size_t (*)(const char*, std::size_t, std::uint64_t*);
 std::size_t ChooseAndMark(const char* block, std::size_t length,
                           std::uint64_t* words);
 
-// Chosen on the first block that is not small, not at start: asking the
-// processor takes microseconds on a virtual machine, and a start with a
-// short list and the last-run record needs no answer.
+// Chosen on the first block that is not small, not at start: on Windows
+// asking the processor takes microseconds on a virtual machine, and a start
+// with a short list and the last-run record needs no answer.
 MarkFunction chosen_mark = ChooseAndMark;
 
 constexpr std::size_t kSmallBlock = 4096;

@@ -15,15 +15,12 @@
 // ends (textio/line_ends.h; 8 bytes of marks can be read from the one that
 // holds any byte's mark) and the read position. `last`: the block's last
 // byte, or its first byte 26 when that comes before. All 0 when the file
-// is not open for reading. `ahead`: how far after a byte of this block the
-// same byte of the next block lies, when it lies in memory already (a
-// mapped file); else 0.
+// is not open for reading.
 struct LinesInPlace {
   const char* bytes = nullptr;
   const std::uint64_t* line_ends = nullptr;
   std::size_t position = 0;
   std::size_t last = 0;
-  std::size_t ahead = 0;
 };
 
 LinesInPlace ViewLinesInPlace(TextFile& file);
@@ -60,9 +57,6 @@ void PassOverLines(TextFile& file, std::size_t min_length,
   // For a line that ends before the block's last byte. A line end of two
   // bytes leaves its text one shorter.
   const auto passes_within = [&](std::size_t start, std::size_t end) {
-    // The next block of a mapped file is brought from memory while the
-    // lines of this one are looked at, instead of when it is marked.
-    __builtin_prefetch(block.bytes + block.ahead + end);
     return (end - start > min_length) & of_no_interest(block.bytes + start);
   };
   // A line end at the block's last byte may be a CR whose LF comes in the

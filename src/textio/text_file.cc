@@ -28,9 +28,8 @@ struct TextFile::Insides {
   platform::FileHandle handle = 0;
 
   // Reading: the block read last, its line ends and the position in it.
-  // The block lies in `buffer`, or in the view of a mapped file; either way
-  // kLineEndOverread bytes after it can be read. The buffers are
-  // kBlockCapacity long, and kLineEndOverread more.
+  // The block lies in `buffer`, and kLineEndOverread bytes after it can be
+  // read. The buffers are kBlockCapacity long, and kLineEndOverread more.
   std::unique_ptr<char[]> buffer;
   const char* block = nullptr;
   std::unique_ptr<std::uint64_t[]> line_ends;
@@ -40,18 +39,15 @@ struct TextFile::Insides {
   std::size_t block_last = 0;
   bool in_first_block = false;
   bool end_of_file_met = false;
-  // A mapped file: its view, where the view starts in the file, and where
-  // the next block starts in the view.
-  platform::FileView view;
-  std::uint64_t view_start = 0;
-  std::size_t view_offset = 0;
   // Reading UTF-16: the converter and the bytes read for it.
   std::optional<Utf16ToUtf8> utf16;
   std::unique_ptr<char[]> utf16_bytes;
 
-  // Writing: bytes waiting to be written.
+  // Writing: bytes waiting to be written, and whether a write of them
+  // failed since the file was opened.
   char waiting[kWriteBufferSize];
   std::size_t waiting_count = 0;
+  bool write_failed = false;
 };
 
 TextFile::Insides& InsidesOf(TextFile& file) { return *file.insides_; }
@@ -84,6 +80,7 @@ int WriteOutWaitingBytes(TextFileInsides& file) {
   const int error =
       file.files.Write(file.handle, file.waiting, file.waiting_count);
   file.waiting_count = 0;
+  if (error != 0) file.write_failed = true;
   return error;
 }
 
@@ -123,23 +120,9 @@ bool OpenForWritingOrStore(TextFileInsides& file) {
 TextFile::TextFile(platform::Files& files)
     : insides_(std::make_unique<Insides>(files)) {}
 
-namespace {
-
-void ReleaseView(TextFileInsides& file) {
-  if (file.view.bytes == nullptr) return;
-  file.files.Unmap(file.view);
-  file.view = {};
-}
-
-}  // namespace
-
-TextFile::~TextFile() { ReleaseView(*insides_); }
+TextFile::~TextFile() = default;
 
 TextFileState StateOf(const TextFile& file) { return InsidesOf(file).state; }
-
-bool ReadsThroughView(const TextFile& text_file) {
-  return InsidesOf(text_file).view.bytes != nullptr;
-}
 
 std::size_t BytesHeldUntaken(const TextFile& text_file) {
   const TextFileInsides& file = InsidesOf(text_file);
@@ -157,10 +140,6 @@ void OpenForReading(TextFile& text_file, const std::string& name) {
     file.line_ends.reset(
         new std::uint64_t[LineEndWords(TextFileInsides::kBlockCapacity) + 1]());
   }
-  file.view = file.files.MapForReading(file.handle, 0, kTextViewLength,
-                                       kTextMapMinSize);
-  file.view_start = 0;
-  file.view_offset = 0;
   file.utf16.reset();
   file.state = TextFileState::kReading;
   file.block_position = 0;
@@ -174,6 +153,7 @@ void CreateForWriting(TextFile& text_file, const std::string& name) {
   TextFileInsides& file = InsidesOf(text_file);
   file.state = TextFileState::kWriting;
   file.waiting_count = 0;
+  file.write_failed = false;
 }
 
 void CloseTextFile(TextFile& text_file) {
@@ -187,9 +167,17 @@ void CloseTextFile(TextFile& text_file) {
         StoreIoError(error);
         return;
       }
+      // The old bytes that the new ones did not cover go last: until here
+      // the file held an old whole text, then the new one followed by
+      // leftovers a reader never reaches. After a failed write the new text
+      // is not whole, and what the old one left is kept.
+      if (!file.write_failed) {
+        if (const int error = file.files.EndHere(file.handle); error != 0) {
+          StoreIoError(error);
+        }
+      }
       break;
     case TextFileState::kReading:
-      ReleaseView(file);
       break;
   }
   file.state = TextFileState::kClosed;
@@ -233,14 +221,11 @@ constexpr char kCr = 13;
 constexpr char kLf = 10;
 constexpr std::size_t kMaxTokenLength = 32;
 
-// Makes the `length` bytes at `bytes`, in the buffer or the view, the
-// block to read. In the buffer, the bytes the marking reads past them are
-// set, so that what it reads there is known.
-void TakeNewBlock(TextFileInsides& file, const char* bytes,
-                  std::size_t length) {
-  if (bytes == file.buffer.get()) {
-    std::memset(file.buffer.get() + length, 0, kLineEndOverread);
-  }
+// Makes the `length` bytes in the buffer the block to read, the bytes the
+// marking reads past them set, so that what it reads there is known.
+void TakeNewBlock(TextFileInsides& file, std::size_t length) {
+  char* const bytes = file.buffer.get();
+  std::memset(bytes + length, 0, kLineEndOverread);
   file.block = bytes;
   file.block_position = 0;
   file.block_length = length;
@@ -249,80 +234,13 @@ void TakeNewBlock(TextFileInsides& file, const char* bytes,
   file.block_last = length == 0 ? 0 : std::min(end_marker, length - 1);
 }
 
-// The bytes a view must hold from a block's start, unless the file ends
-// sooner: the block, and those the marking reads after it.
-constexpr std::size_t kBlockInView = kTextReadBlockSize + kLineEndOverread;
-
-// Makes the view hold kBlockInView bytes from its read position, or all
-// that is left of the file, mapping the file's next stretch once the
-// view's is read. False when the file is read on instead.
-bool ViewHoldsBlock(TextFileInsides& file) {
-  if (file.view.size - file.view_offset >= kBlockInView ||
-      file.view.size < kTextViewLength) {
-    return true;
-  }
-  // Whole blocks were taken: the next stretch starts on a block.
-  const std::uint64_t next = file.view_start + file.view_offset;
-  file.files.Unmap(file.view);
-  file.view = file.files.MapForReading(file.handle, next, kTextViewLength, 1);
-  file.view_start = next;
-  file.view_offset = 0;
-  return file.view.bytes != nullptr;
-}
-
-// Takes `got` bytes from the view's read position; a failure of the view
-// takes nothing, as a failed read.
-int TakeFromView(TextFileInsides& file, std::size_t got) {
-  file.view_offset += got;
-  const int error = file.files.ViewError(file.view);
-  if (error != 0) file.view_offset -= got;
-  return error;
-}
-
-// The file's next bytes, up to `size`, copied to `buffer` from the view or
-// read.
-int ReadBytes(TextFileInsides& file, char* buffer, std::size_t size,
-              std::size_t* got) {
-  if (file.view.bytes == nullptr || !ViewHoldsBlock(file)) {
-    return file.files.Read(file.handle, buffer, size, got);
-  }
-  *got = std::min(size, file.view.size - file.view_offset);
-  std::memcpy(buffer, file.view.bytes + file.view_offset, *got);
-  const int error = TakeFromView(file, *got);
-  if (error != 0) *got = 0;
-  return error;
-}
-
-// The next block, seen where it lies in the view when the view holds the
-// bytes that the marking reads after it; else copied to the buffer, or
-// read. The view is checked after the marking: a page that failed while it
-// was marked then counts too.
+// The next block, read into the buffer.
 int ReadPlainBlock(TextFileInsides& file, std::size_t* got) {
-  if (file.view.bytes == nullptr || !ViewHoldsBlock(file)) {
-    const int error = file.files.Read(file.handle, file.buffer.get(),
-                                      kTextReadBlockSize, got);
-    if (error == 0 && *got != 0) TakeNewBlock(file, file.buffer.get(), *got);
-    return error;
-  }
-  const std::size_t rest = file.view.size - file.view_offset;
-  const char* bytes = file.view.bytes + file.view_offset;
-  *got = rest;
-  if (rest >= kBlockInView) {
-    *got = kTextReadBlockSize;
-  } else if (rest != 0) {
-    std::memcpy(file.buffer.get(), bytes, rest);
-    bytes = file.buffer.get();
-  }
-  if (*got != 0) TakeNewBlock(file, bytes, *got);
-  const int error = TakeFromView(file, *got);
-  if (error != 0) {
-    *got = 0;
-    file.block_length = 0;
-  }
+  const int error =
+      file.files.Read(file.handle, file.buffer.get(), kTextReadBlockSize, got);
+  if (error == 0 && *got != 0) TakeNewBlock(file, *got);
   return error;
 }
-static_assert(TextFileInsides::kBlockCapacity >= kBlockInView,
-              "the last block of a view fits the buffer");
 
 // Reads UTF-16 bytes and turns them into the next block of UTF-8; `*got`
 // is 0 at the end of the file. Reads again while what was read gives no
@@ -330,13 +248,13 @@ static_assert(TextFileInsides::kBlockCapacity >= kBlockInView,
 int ReadUtf16Block(TextFileInsides& file, std::size_t* got) {
   for (;;) {
     std::size_t read = 0;
-    const int error =
-        ReadBytes(file, file.utf16_bytes.get(), kTextReadBlockSize, &read);
+    const int error = file.files.Read(file.handle, file.utf16_bytes.get(),
+                                      kTextReadBlockSize, &read);
     if (error != 0) return error;
     *got = read == 0 ? file.utf16->Finish(file.buffer.get())
                      : file.utf16->Convert(file.utf16_bytes.get(), read,
                                            file.buffer.get());
-    if (*got != 0) TakeNewBlock(file, file.buffer.get(), *got);
+    if (*got != 0) TakeNewBlock(file, *got);
     if (read == 0 || *got != 0) return 0;
   }
 }
@@ -423,12 +341,11 @@ void StartReadingUtf16(TextFileInsides& file, Utf16ToUtf8::ByteOrder order) {
     file.utf16_bytes.reset(
         new char[TextFileInsides::kBlockCapacity + kLineEndOverread]);
   }
-  // A block in the buffer moves to the UTF-16 bytes, where it is read once.
-  const char* const bytes = file.block;
-  if (bytes == file.buffer.get()) std::swap(file.buffer, file.utf16_bytes);
-  const std::size_t length =
-      file.utf16->Convert(bytes + 2, file.block_length - 2, file.buffer.get());
-  TakeNewBlock(file, file.buffer.get(), length);
+  // The block moves to the UTF-16 bytes, where it is read once.
+  std::swap(file.buffer, file.utf16_bytes);
+  const std::size_t length = file.utf16->Convert(
+      file.utf16_bytes.get() + 2, file.block_length - 2, file.buffer.get());
+  TakeNewBlock(file, length);
 }
 
 int PeekCharacter(TextFileInsides& file) {
@@ -528,10 +445,8 @@ void ReadByByteOrderMark(TextFile& text_file) {
 LinesInPlace ViewLinesInPlace(TextFile& text_file) {
   const TextFileInsides& file = InsidesOf(text_file);
   if (file.state != TextFileState::kReading) return {};
-  const bool in_view = file.view.bytes != nullptr && !file.utf16 &&
-                       file.block != file.buffer.get();
   return {file.block, file.line_ends.get(), file.block_position,
-          file.block_last, in_view ? kTextReadBlockSize : 0};
+          file.block_last};
 }
 
 void PassLinesTo(TextFile& text_file, std::size_t position) {

@@ -14,16 +14,9 @@
 // in the pending I/O error (textio/io_error.h) and carry on; callers check
 // where they need to.
 
-// Files are read in blocks of this size.
+// Files are read in blocks of this size, each with a read of its own: a
+// file that changes while it is read is read on as it then stands.
 inline constexpr std::size_t kTextReadBlockSize = 64 * 1024;
-// A file of at least this size is mapped where the system can, and its
-// blocks are seen in place: no copy. Below it, setting up a mapping costs
-// about what the copies of the reads it saves do.
-inline constexpr std::size_t kTextMapMinSize = 4 * kTextReadBlockSize;
-// A mapped file is seen a stretch of 64 blocks at a time, in a view that
-// holds the next block too: the bytes after the last one that the marking
-// reads, and those read ahead.
-inline constexpr std::size_t kTextViewLength = 65 * kTextReadBlockSize;
 
 enum class TextFileState { kClosed, kReading, kWriting };
 
@@ -47,13 +40,13 @@ class TextFile {
 };
 
 TextFileState StateOf(const TextFile& file);
-// Whether the file open for reading is seen through a view of it (a
-// mapped file) rather than read into a buffer.
-bool ReadsThroughView(const TextFile& file);
 // How many of the bytes read from the file are held and not taken yet.
 std::size_t BytesHeldUntaken(const TextFile& file);
 
 void OpenForReading(TextFile& file, const std::string& name);
+// Creates the file, or writes over an existing one from its start; the
+// close cuts off what is left of its old bytes, so a kill or a full disk
+// on the way leaves an old whole text or the new one, never an empty file.
 void CreateForWriting(TextFile& file, const std::string& name);
 void CloseTextFile(TextFile& file);
 

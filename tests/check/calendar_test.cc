@@ -24,15 +24,18 @@ TEST(Calendar, ParsesOnlyDaysThatExist) {
   EXPECT_EQ(FormatDate(*date), "2027-03-15");
 }
 
-TEST(Calendar, NextDayAndDaysBetweenAgree) {
+TEST(Calendar, NextDayGoesThroughEveryDayOnce) {
   Date day{1899, 12, 25};
   long count = 0;
   while (!(Date{2101, 1, 5} < day)) {
-    EXPECT_EQ(DaysBetween(Date{1899, 12, 25}, day), count) << FormatDate(day);
-    day = NextDay(day);
+    EXPECT_TRUE(ParseDate(FormatDate(day)).has_value()) << FormatDate(day);
+    const Date next = NextDay(day);
+    ASSERT_TRUE(day < next) << FormatDate(day);
+    day = next;
     ++count;
   }
-  // 1900 and 2100 are not leap years, 2000 is.
+  // Days that exist, in order, as many as there are: each one once. 1900
+  // and 2100 are not leap years, 2000 is.
   EXPECT_EQ(count, 365 * 201 + 49 + 12);
 }
 

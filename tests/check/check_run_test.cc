@@ -204,6 +204,13 @@ TEST_F(CheckRunTest, ARecordTheStartCannotWrite) {
        "sub/dravone.tim: it is a loop of symbolic links: the next start will "
        "end in the error report \"I/O error 103.\" instead of showing any "
        "reminder; delete it: the next start creates a new one\n"});
+  cases.push_back(
+      {"link",
+       "sub/dravone.tim: it is a symbolic link into a folder that does not "
+       "exist: the next start will end in the error report \"I/O error "
+       "103.\" instead of showing any reminder; point the link into a folder "
+       "you may write, or delete the link: the next start creates a new "
+       "record\n"});
 #endif
   std::filesystem::create_directory("sub");
   WriteBytes("sub/dravone.txt", "0000-00-00 a\r\n");
@@ -217,6 +224,9 @@ TEST_F(CheckRunTest, ARecordTheStartCannotWrite) {
     }
     if (form == "loop") {
       std::filesystem::create_symlink("dravone.tim", "sub/dravone.tim");
+    }
+    if (form == "link") {
+      std::filesystem::create_symlink("gone/dravone.tim", "sub/dravone.tim");
     }
 #endif
     EXPECT_EQ(Check({"sub/dravone.txt"}), 1) << form;
@@ -269,6 +279,19 @@ TEST_F(CheckRunTest, ARecordTheStartCannotWrite) {
             "\"I/O error 103.\" instead of showing any reminder; keep the "
             "list in a folder you may write, or make this one writable");
   EXPECT_FALSE(std::filesystem::exists("sub/dravone.tim"));
+
+  // A full disk lets the start create its record and fails the writes, so
+  // theirs is the error that ends it, as for an empty record.
+  for (const bool empty_record : {false, true}) {
+    if (empty_record) WriteBytes("sub/dravone.tim", "");
+    fail_next_probe(112);
+    EXPECT_EQ(Check({"sub/dravone.txt"}), 1);
+    EXPECT_EQ(out_.text.substr(0, out_.text.find('\n')),
+              "sub/dravone.tim: its disk has no room left for it: the next "
+              "start will end in the error report \"I/O error 112.\" instead "
+              "of showing any reminder; free some space on that disk")
+        << empty_record;
+  }
 }
 
 TEST_F(CheckRunTest, ARecordThatCannotBeRead) {

@@ -184,6 +184,26 @@ std::vector<std::string> ListedTexts(const std::string& listing) {
   return texts;
 }
 
+// A listing of days: each day as "YYYY-MM-DD" with its texts in order.
+using ListedDays =
+    std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+ListedDays DaysListed(const std::string& listing) {
+  ListedDays days;
+  std::size_t at = 0;
+  while (at < listing.size()) {
+    const std::size_t end = listing.find('\n', at);
+    const std::string line = listing.substr(at, end - at);
+    at = end == std::string::npos ? listing.size() : end + 1;
+    if (line.rfind("  ", 0) == 0) {
+      days.back().second.push_back(ListedTexts(line + "\n").at(0));
+    } else {
+      days.push_back({line.substr(0, line.find(':')), {}});
+    }
+  }
+  return days;
+}
+
 bool EndedInErrorReport(const RunResult& run) {
   for (const Event& event : run.events) {
     if (event.kind == Event::Kind::kErrorBox) return true;
@@ -195,8 +215,11 @@ bool EndedInErrorReport(const RunResult& run) {
 // every form: the checker's days are the program's alerts, and its verdict
 // on the record is whether the start ends in the error report.
 TEST(PreviewMatchesRuns, ADayListsExactlyTheAlertsOfARunThatDay) {
-  const Date days[] = {{2024, 5, 17}, {2024, 2, 29}, {2025, 5, 17},
-                       {2024, 6, 1},  {2028, 2, 29}, {2024, 5, 1}};
+  // Past 9999 too: the clock reads years up to 65535 ("-001" is one), and
+  // only a preview from today reaches them.
+  const Date days[] = {{2024, 5, 17},  {2024, 2, 29}, {2025, 5, 17},
+                       {2024, 6, 1},   {2028, 2, 29}, {2024, 5, 1},
+                       {10000, 2, 29}, {65535, 5, 17}};
   std::mt19937 random(15);
   int alerts = 0;
   int stopped = 0;
@@ -226,8 +249,9 @@ TEST(PreviewMatchesRuns, ADayListsExactlyTheAlertsOfARunThatDay) {
     ScriptedPlatform os;
     os.process.SetFirstArgument("n");
     os.clock.Set(At(day.year, day.month, day.day, 9, 0, 0));
-    const std::string on = FormatDate(day);
-    const CheckRun listing = RunChecker(os, {"--on", on});
+    const CheckRun listing = day.year > 9999
+                                 ? RunChecker(os, {"--days", "1"})
+                                 : RunChecker(os, {"--on", FormatDate(day)});
     const CheckRun check = RunChecker(os, {});
     ASSERT_EQ(listing.exit_code, 0) << label;
     const bool record_finding =
@@ -252,6 +276,46 @@ TEST(PreviewMatchesRuns, ADayListsExactlyTheAlertsOfARunThatDay) {
   // starts.
   EXPECT_GT(alerts, 250);
   EXPECT_GT(stopped, 100);
+}
+
+// A day the time zone skipped is never listed, as no start falls on it;
+// each day around it lists the alerts of a run that day, whether the days
+// are counted from today or given as a range.
+TEST(PreviewMatchesRuns, ADayTheZoneSkippedIsNotListed) {
+  std::mt19937 random(30);
+  int alerts = 0;
+  for (int round = 0; round < 60; ++round) {
+    TempDirectory directory;
+    WriteBytes("dravone.txt", RandomList(random));
+    const auto listing = [](const std::vector<std::string>& args) {
+      ScriptedPlatform os;
+      os.clock.Set(At(2011, 12, 29, 9, 0, 0));
+      os.clock.SkipDay(2011, 12, 30);
+      const CheckRun run = RunChecker(os, args);
+      EXPECT_EQ(run.exit_code, 0);
+      return DaysListed(run.out);
+    };
+    const ListedDays from_today = listing({"--days", "3"});
+    const ListedDays range =
+        listing({"--from", "2011-12-28", "--to", "2012-01-01"});
+
+    const auto alerted_on = [](const Date& day) {
+      ScriptedPlatform os;
+      os.process.SetFirstArgument("n");
+      os.clock.Set(At(day.year, day.month, day.day, 9, 0, 0));
+      std::vector<std::string> texts;
+      for (const std::string& text : AlertedTexts(RunWholeProgram(os).events))
+        texts.push_back(ShownText(text));
+      return std::pair(FormatDate(day), texts);
+    };
+    const ListedDays runs = {
+        alerted_on({2011, 12, 28}), alerted_on({2011, 12, 29}),
+        alerted_on({2011, 12, 31}), alerted_on({2012, 1, 1})};
+    ASSERT_EQ(range, runs);
+    ASSERT_EQ(from_today, ListedDays(runs.begin() + 1, runs.end()));
+    for (const auto& day : runs) alerts += static_cast<int>(day.second.size());
+  }
+  EXPECT_GT(alerts, 40);
 }
 
 }  // namespace

@@ -26,9 +26,11 @@ expect "fixture report" "$output" "$(cat "$fixtures/expected_en.txt")"
 expect "fixture errors" "$errors" ""
 cd fixture && lang=pt_PT.UTF-8 check 2026-03-01; cd "$scratch" || exit 1
 expect "fixture report in Portuguese" "$output" "$(cat "$fixtures/expected_pt.txt")"
-# LANGUAGE first, as gettext takes it, but never over the C locale.
+# LANGUAGE first, as gettext takes it, but never over the plain C locale;
+# C.UTF-8 is not that one.
 for case in 'pt|en_GB.UTF-8|linha' 'fr:pt:en|en_GB.UTF-8|linha' \
-  'en:pt|pt_PT.UTF-8|line' 'pt|C|line' 'pt||line'; do
+  'en:pt|pt_PT.UTF-8|line' 'pt|C|line' 'pt|POSIX|line' 'pt||line' \
+  'pt|C.UTF-8|linha' 'fr:pt|C.utf8|linha'; do
   IFS='|' read -r language locale word <<<"$case"
   said=$(cd fixture && env -u LC_ALL LANGUAGE="$language" LANG="$locale" \
     "$frozen_clock" '2026-03-01 10:00:00' "$CHECK" </dev/null | tail -n 1)
@@ -56,12 +58,16 @@ shown_by_program() {
       /^\[dravone\]$/ { getline; getline; getline; text = 1; next }
       text { print; text = 0 }')
 }
+# Years past 9999, which the clock still reads, only as today.
 listed_by_checker() {
-  (cd "$2" && "$frozen_clock" "$1 08:00:00" "$CHECK" --on "$1" </dev/null |
+  local on=(--on "$1")
+  [ "${1%%-*}" -le 9999 ] || on=(--days 1)
+  (cd "$2" && "$frozen_clock" "$1 08:00:00" "$CHECK" "${on[@]}" </dev/null |
     sed -n 's/^  dravone\.txt:[0-9]*: //p')
 }
 mkdir example && cp "$example" example/
-for day in 2026-12-24 2027-03-15 2027-05-17 2026-07-14 2026-01-01; do
+for day in 2026-12-24 2027-03-15 2027-05-17 2026-07-14 2026-01-01 \
+  10000-01-01 65535-12-25; do
   expect "example on $day" "$(listed_by_checker "$day" example)" \
     "$(shown_by_program "$day" example)"
 done
@@ -70,6 +76,23 @@ for day in 2026-06-10 2026-12-25 2028-02-29; do
   rm -f fixture/dravone.tim
   expect "fixture on $day" "$(listed_by_checker "$day" fixture)" \
     "$(shown_by_program "$day" fixture)"
+done
+
+# A day the time zone skipped (Samoa's 2011-12-30) is never listed: the
+# program cannot start on it. --days counts the days that come.
+days_listed() { sed -n 's/^\([0-9-]*\):.*/\1/p' | tr '\n' ' '; }
+cd example || exit 1
+TZ=Pacific/Apia check 2011-12-29 --days 3
+expect "Apia: days from today" "$(days_listed <<<"$output")" \
+  "2011-12-29 2011-12-31 2012-01-01 "
+TZ=Pacific/Apia check 2011-12-29 --from 2011-12-28 --to 2011-12-31
+expect "Apia: a range" "$(days_listed <<<"$output")" \
+  "2011-12-28 2011-12-29 2011-12-31 "
+cd "$scratch" || exit 1
+for day in 2011-12-29 2011-12-31 2012-01-01; do
+  expect "Apia: example on $day" \
+    "$(TZ=Pacific/Apia listed_by_checker "$day" example)" \
+    "$(TZ=Pacific/Apia shown_by_program "$day" example)"
 done
 
 cd example && check 2027-05-15 --days 3; cd "$scratch" || exit 1
@@ -159,7 +182,7 @@ chmod 755 "$scratch"
 # record_case NAME: a fresh folder owned by nobody with a list, and in it
 # the record of that name.
 record_case() {
-  rm -rf "$scratch/records" && mkdir "$scratch/records" &&
+  rm -rf "$scratch/records" "$scratch/elsewhere" && mkdir "$scratch/records" &&
     chown nobody:nogroup "$scratch/records" && cd "$scratch/records" || exit 1
   printf '0000-00-00 every day\r\n' >dravone.txt
   chmod 644 dravone.txt
@@ -179,11 +202,20 @@ record_case() {
     folder) mkdir dravone.tim ;;
     fifo) mkfifo dravone.tim ;;
     loop) ln -s dravone.tim dravone.tim ;;
+    # Links to a record not there yet: the start creates it where the link
+    # leads.
+    link-to-missing-folder) ln -s ../gone/dravone.tim dravone.tim ;;
+    link-chain) ln -s next dravone.tim && ln -s ../gone/dravone.tim next ;;
+    link-loop) ln -s other dravone.tim && ln -s dravone.tim other ;;
+    link-to-read-only-folder | link-to-writable-folder)
+      mkdir ../elsewhere && ln -s ../elsewhere/dravone.tim dravone.tim
+      [ "$1" = link-to-writable-folder ] && chown nobody:nogroup ../elsewhere ;;
   esac
 }
-state() { ls -la --time-style=full-iso . | sed 1d; }
+state() { ls -la --time-style=full-iso . ../elsewhere 2>/dev/null; }
 for form in missing seven write-only-record letters read-only-folder \
-  read-only-record unreadable-record folder fifo loop; do
+  read-only-record unreadable-record folder fifo loop link-to-missing-folder \
+  link-chain link-loop link-to-read-only-folder link-to-writable-folder; do
   record_case "$form"
   before=$(state)
   checker_out=$("${as_nobody[@]}" "$frozen_clock" '2026-03-01 10:00:00' \
@@ -195,7 +227,7 @@ for form in missing seven write-only-record letters read-only-folder \
     '2026-03-01 10:00:00' "$DRAVONE" n </dev/null 2>&1 | tr -d '\a')
   stopped=$(printf '%s\n' "$program_out" | grep -c '^\[Application Error\]')
   case $form in
-    missing | seven | write-only-record)
+    missing | seven | write-only-record | link-to-writable-folder)
       expect "$form: no finding, start goes on" \
         "$checker_status|$finding|$stopped" "0|0|0" ;;
     *)
@@ -217,6 +249,14 @@ expect "read-only folder in the user's words" "$(
   record_case read-only-folder
   "${as_nobody[@]}" "$frozen_clock" '2026-03-01 10:00:00' "$CHECK" | head -n 1
 )" 'dravone.tim: it cannot be created there: the folder is read-only for you: the next start will end in the error report "I/O error 103." instead of showing any reminder; keep the list in a folder you may write, or make this one writable'
+for form in link-to-missing-folder link-to-read-only-folder; do
+  expect "$form in the user's words" "$(
+    record_case $form
+    "${as_nobody[@]}" "$frozen_clock" '2026-03-01 10:00:00' "$CHECK" | head -n 1
+  )" "dravone.tim: it is a symbolic link into a folder that $(
+    [ $form = link-to-missing-folder ] && echo 'does not exist' ||
+      echo 'is read-only for you'): the next start will end in the error report \"I/O error 103.\" instead of showing any reminder; point the link into a folder you may write, or delete the link: the next start creates a new record"
+done
 cd "$scratch" || exit 1
 
 # Lists the program survives: findings, in flat memory however long the
@@ -237,5 +277,23 @@ expect "long line status" "$status" 1
 expect "long line report" "$(cat out)" "$(printf '%s\n' \
   'dravone.txt:1: never shown again: its last day, 2020-01-01, is past' \
   'dravone.txt: 2 lines read, 1 reminder, 1 finding')"
+
+# A due line is held once, and its text goes out in pieces: the preview of
+# its day stays within three times the line, where copies of the whole
+# text took five.
+rm -rf hostile && mkdir hostile
+long_mib=32
+{ printf '2026-03-01 '; head -c "${long_mib}M" /dev/zero | tr '\0' x; printf '\r\n'; } \
+  >hostile/dravone.txt
+(cd hostile && /usr/bin/time -f %M -o ../peak "$frozen_clock" '2026-03-01 10:00:00' \
+  "$CHECK" --on 2026-03-01 </dev/null >../out 2>../err)
+status=$?
+peak_kib=$(tail -n 1 peak)
+echo "long due line: peak $peak_kib KiB for a line of $long_mib MiB"
+expect "long due line status" "$status" 0
+expect "long due line listed whole" "$(head -c 40 out)|$(wc -c <out)" \
+  "$(printf '2026-03-01:\n  dravone.txt:1: xxxxxxxxxxx')|$((long_mib * 1024 * 1024 + 30))"
+[ "$peak_kib" -lt $((3 * long_mib * 1024)) ] ||
+  expect "long due line memory (KiB)" "$peak_kib" "<$((3 * long_mib * 1024))"
 
 finish

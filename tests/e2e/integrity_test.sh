@@ -24,10 +24,11 @@ copy intact
   expect "intact copy runs" "$status|$bells" "0|400"; exit "$failures") ||
   failures=$((failures + 1))
 
-# One byte of the compiler's note in the file, which the loader never reads.
+# One byte of the sections' names, which the loader never reads.
 copy changed
-offset=$(grep -boa 'GCC: (' changed/dravone | head -1 | cut -d: -f1)
-printf 'g' | dd of=changed/dravone bs=1 seek="$offset" conv=notrunc status=none
+offset=$(grep -boa '\.shstrtab' changed/dravone | tail -1 | cut -d: -f1)
+printf 'S' | dd of=changed/dravone bs=1 seek="$((offset + 1))" conv=notrunc \
+  status=none
 try changed
 
 copy appended

@@ -9,6 +9,15 @@ frozen_clock=$(cd "$(dirname "$0")/../support" && pwd)/frozen-clock
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
+# One library for every run of the test, built here when the build gave
+# none (ctest without its preset): built per run, the compiler would count
+# against a run's memory limit.
+# Runs as another user load it too.
+if [ -z "${FROZEN_CLOCK_LIB:-}" ]; then
+  chmod 711 "$scratch" && mkdir -m 755 "$scratch/.clock" &&
+    "$frozen_clock" --build "$scratch/.clock/frozen_clock.so" || exit 1
+  export FROZEN_CLOCK_LIB=$scratch/.clock/frozen_clock.so
+fi
 
 # The program's texts as plain mode writes them, stated once for every
 # test. plain_alert TEXT MOMENT: an alert; plain_report WHEN: the report of

@@ -9,14 +9,27 @@ namespace fuzz_support {
 
 void ChunkedFiles::Restart(std::size_t chunk) {
   chunk_ = chunk;
+  first_read_ = true;
   held_.clear();
   held_at_ = 0;
   given_ = 0;
 }
 
+int ChunkedFiles::OpenForReading(const std::string& name,
+                                 platform::FileHandle* file) {
+  Restart(chunk_);
+  return FaultyFiles::OpenForReading(name, file);
+}
+
 int ChunkedFiles::Read(platform::FileHandle file, char* buffer,
                        std::size_t size, std::size_t* got) {
   *got = 0;
+  if (first_read_) {
+    first_read_ = false;
+    const int error = FaultyFiles::Read(file, buffer, size, got);
+    given_ += *got;
+    return error;
+  }
   if (held_at_ == held_.size()) {
     held_.resize(kTextReadBlockSize);
     std::size_t read = 0;

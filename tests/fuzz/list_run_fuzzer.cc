@@ -4,10 +4,10 @@
 // without being read whole must be exactly those not due.
 //
 // Input: year (2 bytes, low first), month, day (a byte each, taken modulo
-// their ranges), the most bytes a read gives (a byte; 0 for no limit), the
-// list's form (a byte: 1 UTF-16LE, 2 UTF-16BE, else bytes), then the list:
-// its bytes, or its UTF-16 after the byte-order mark.
-#include <algorithm>
+// their ranges), the most bytes a read after the first gives (a byte; 0
+// for no limit), the list's form (a byte: 1 UTF-16LE, 2 UTF-16BE, else
+// bytes), then the list: its bytes, or its UTF-16 after the byte-order
+// mark.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -45,9 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   inputs.clock.year = static_cast<std::uint16_t>(data[0] | data[1] << 8);
   inputs.clock.month = static_cast<std::uint16_t>(1 + data[2] % 12);
   inputs.clock.day = static_cast<std::uint16_t>(1 + data[3] % 31);
-  // A byte-order mark is looked for in the first read: two bytes at least.
-  const std::size_t chunk =
-      data[4] == 0 ? std::string::npos : std::max<std::size_t>(2, data[4]);
+  const std::size_t chunk = data[4] == 0 ? std::string::npos : data[4];
   const std::string mark = data[5] == 1   ? "\xFF\xFE"
                            : data[5] == 2 ? "\xFE\xFF"
                                           : "";

@@ -2,8 +2,8 @@
 // lines and the line ends taken rebuild the file up to its first byte 26,
 // and a line cut after its head is read on, or passed over, exactly to its
 // end.
-// The first input byte sets how many bytes each read may give, so lines and
-// line ends cross blocks.
+// The first input byte sets how many bytes each read after the first may
+// give, so lines and line ends cross blocks.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
 
   SkipByteOrderMark(file);
   std::string rebuilt(whole.substr(0, Position(os, file)));
-  // Only a first read of three bytes or more can show a byte-order mark.
-  const bool mark = expected.substr(0, 3) == "\xEF\xBB\xBF" && chunk >= 3;
+  // The first read gives the file's start whole, mark and all.
+  const bool mark = expected.substr(0, 3) == "\xEF\xBB\xBF";
   FUZZ_CHECK(rebuilt == (mark ? "\xEF\xBB\xBF" : ""));
 
   std::string gathered;

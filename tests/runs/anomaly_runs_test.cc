@@ -13,6 +13,7 @@
 #include "reminders/reminder_list.h"
 #include "support/clock_readings.h"
 #include "support/event_summary.h"
+#include "support/expected_texts.h"
 #include "support/scripted_platform.h"
 #include "support/temp_directory.h"
 
@@ -102,6 +103,8 @@ std::vector<int> PossibleErrors(FileCall call) {
     case FileCall::kWrite:
     case FileCall::kClose:
       return {kDiskFull, kDeviceError};
+    case FileCall::kEndHere:
+      return {kDenied, kDeviceError};
     case FileCall::kProbeForWriting:
     case FileCall::kAny:
       break;
@@ -109,9 +112,17 @@ std::vector<int> PossibleErrors(FileCall call) {
   return {};
 }
 
-bool IsPrefix(const std::optional<std::string>& part,
-              const std::optional<std::string>& whole) {
-  return part && whole && whole->compare(0, part->size(), *part) == 0;
+// Whether `after` reads as a whole record, the `old` one or the `fresh`
+// one: the new bytes written over the old and not yet cut still read as
+// the new record, the old bytes after it never being reached.
+bool HoldsAWholeRecord(const std::optional<std::string>& after,
+                       const std::optional<std::string>& old,
+                       const std::string& fresh) {
+  if (!after) return false;
+  if (after == old) return true;
+  const std::string left_over =
+      old && old->size() > fresh.size() ? old->substr(fresh.size()) : "";
+  return *after == fresh || *after == fresh + left_over;
 }
 
 // The rules' outcome of failing `failed` with `error`, given the clean run.
@@ -159,11 +170,18 @@ class ExpectedOutcome {
             << label;
         return;
       case FileCall::kWrite:
+      case FileCall::kEndHere:
       case FileCall::kClose:
         ExpectReport(failed, error, run, label);
-        if (on_record) {
-          // Emptied or cut short, never anything else.
-          EXPECT_TRUE(IsPrefix(run.after.record, clean_.after.record))
+        if (on_record && scenario_.record) {
+          EXPECT_TRUE(HoldsAWholeRecord(run.after.record, scenario_.record,
+                                        *clean_.after.record))
+              << label << " left " << run.after.record.value_or("<missing>");
+        } else if (on_record) {
+          // A first start has nothing to keep: the file it made stays
+          // empty when its write fails.
+          EXPECT_TRUE(run.after.record == "" ||
+                      run.after.record == clean_.after.record)
               << label << " left " << run.after.record.value_or("<missing>");
         } else {
           EXPECT_EQ(run.after.record, clean_.after.record) << label;
@@ -268,6 +286,50 @@ TEST(AnomalyRuns, EveryFailureOfEveryFileCallEndsAsTheRulesSay) {
     }
   }
   std::printf("anomaly runs: %d failing calls checked\n", cases);
+}
+
+// The start is killed before each of its file calls in turn, with a record
+// longer and one shorter than the one it writes: the next start reports
+// the old record or the new one whole, never 0-0-0 or a mix.
+TEST(AnomalyRuns, AStartKilledAtAnyFileCallLeavesAWholeRecord) {
+  const std::string fresh = "2025 2 14 8 30 15 250\r\n";
+  const std::string fresh_shown = LastRunText("2025-2-14- \xE0s 8:30:15:250");
+  const struct {
+    std::string record;
+    std::string shown;
+  } olds[] = {
+      {"2025 12 13 22 10 20 300\r\n", "2025-12-13- \xE0s 22:10:20:300"},
+      {"2025 1 1 0 0 0 0\r\n", "2025-1-1- \xE0s 0:0:0:0"},
+  };
+  for (const auto& [old, old_shown] : olds) {
+    const Scenario scenario{"killed", old, "0000-00-00 every day\r\n", ""};
+    const Observed clean = RunScenario(scenario, 0, 0);
+    ASSERT_EQ(clean.after.record, fresh);
+    for (std::size_t k = 1; k <= clean.calls.size(); ++k) {
+      const std::string label =
+          old + " killed before call " + std::to_string(k);
+      TempDirectory directory;
+      WriteBytes("dravone.tim", old);
+      WriteBytes("dravone.txt", *scenario.list);
+      {
+        ScriptedPlatform killed;
+        killed.clock.Set(At(2025, 2, 14, 8, 30, 15, 250));
+        killed.files.DieAtFileCall(static_cast<int>(k));
+        RunWholeProgram(killed);
+      }
+      const std::optional<std::string> left = Contents("dravone.tim");
+      EXPECT_TRUE(HoldsAWholeRecord(left, old, fresh))
+          << label << " left " << left.value_or("<missing>");
+      ScriptedPlatform next;
+      next.clock.Set(At(2025, 2, 15, 9, 0, 0));
+      const std::vector<std::string> boxes =
+          BoxTexts(RunWholeProgram(next).events);
+      ASSERT_FALSE(boxes.empty()) << label;
+      EXPECT_TRUE(boxes.front() == LastRunText(old_shown) ||
+                  boxes.front() == fresh_shown)
+          << label << ": " << boxes.front();
+    }
+  }
 }
 
 }  // namespace

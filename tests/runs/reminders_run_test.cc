@@ -183,21 +183,18 @@ TEST_F(RemindersRunTest, MatchesTheStartDateEvenWhenTheDayChangesMeanwhile) {
                                 AlertText("second", "18/05/2024 00:05:00")}));
 }
 
-// A list long enough is read through views of the system a stretch at a
-// time, most lines passed over where they lie: due lines across the end of
-// a block, of a stretch, of the block after it, a due line longer than a
-// block across the next stretch's end, and a last line without line end.
+// A list of several blocks, most lines passed over where they lie: due
+// lines across the end of a block, a due line longer than a block, and a
+// last line without line end.
 TEST_F(RemindersRunTest, ALongListShowsItsDueLinesWhereverTheyLie) {
-  const std::size_t stretch = kTextViewLength - kTextReadBlockSize;
   const std::string long_text(100000, 'L');
   const struct {
     std::size_t near;
     std::string text;
   } due[] = {{kTextReadBlockSize, "across a block"},
-             {stretch, "across a stretch"},
-             {stretch + kTextReadBlockSize, "across the next block"},
-             {2 * stretch, long_text},
-             {2 * stretch + 200000, "last"}};
+             {2 * kTextReadBlockSize, "across the next block"},
+             {3 * kTextReadBlockSize, long_text},
+             {6 * kTextReadBlockSize, "last"}};
   std::string list;
   std::vector<std::string> expected;
   for (const auto& line : due) {
@@ -210,10 +207,66 @@ TEST_F(RemindersRunTest, ALongListShowsItsDueLinesWhereverTheyLie) {
   EXPECT_TRUE(BoxTexts(run.events) == expected);
 }
 
+// The user saves the list in place while the first alert is up (as nano
+// does): the rest is read from the file as it then stands. The due lines
+// come, at most one line at the seam shows bytes of both texts, and no box
+// shows a byte the file never held.
+TEST_F(RemindersRunTest, AListSavedInPlaceWhileAnAlertIsUpReadsOnAsItStands) {
+  const std::string first = "0000-00-00 FIRST\r\n";
+  const std::string last = "0000-00-00 LAST\r\n";
+  for (const std::size_t size : {100000u, 400000u}) {
+    std::string middle;
+    for (int i = 0; middle.size() + first.size() + last.size() < size; ++i) {
+      middle += "2023-05-17 not due, line " + std::to_string(i) + "\r\n";
+    }
+    const std::string list = first + middle + last;
+    const struct {
+      const char* edit;
+      std::string saved;
+      bool last_kept;
+    } cases[] = {
+        {"first line deleted", middle + last, true},
+        {"line added at the top", "2023-01-01 new\r\n" + list, true},
+        {"last line deleted", first + middle, false},
+        {"cut by ten bytes", list.substr(0, list.size() - 10), false},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.edit) + ", " + std::to_string(size));
+      ScriptedPlatform platform;
+      platform.process.SetFirstArgument("n");
+      platform.clock.Set(At(2024, 5, 17, 10, 30, 0));
+      bool saved = false;
+      platform.boxes.OnBox([&](const Event&) {
+        if (!saved) WriteBytes("dravone.txt", c.saved);
+        saved = true;
+      });
+      WriteBytes("dravone.txt", list);
+      const RunResult run = RunWholeProgram(platform);
+      EXPECT_EQ(run.exit_code, 0);
+      const std::vector<std::string> boxes = BoxTexts(run.events);
+      if (ReadBytes("dravone.txt") == list) {
+        // Windows refuses the save while the program holds the list open.
+        EXPECT_EQ(boxes, (std::vector<std::string>{
+                             AlertText("FIRST", "17/05/2024 10:30:00"),
+                             AlertText("LAST", "17/05/2024 10:30:00")}));
+        continue;
+      }
+      ASSERT_GE(boxes.size(), 1u);
+      EXPECT_EQ(boxes.front(), AlertText("FIRST", "17/05/2024 10:30:00"));
+      const bool last_shown =
+          boxes.back() == AlertText("LAST", "17/05/2024 10:30:00");
+      EXPECT_EQ(last_shown, c.last_kept);
+      EXPECT_LE(boxes.size() - 1 - last_shown, 1u);
+      for (const std::string& box : boxes) {
+        EXPECT_EQ(box.find('\0'), std::string::npos);
+      }
+    }
+  }
+}
+
 // Lines of random lengths, some shorter than a date, some longer than a
-// word of marks, with each kind of line end, over blocks read and blocks
-// mapped: exactly the due lines are shown, in order, wherever they lie in
-// a block.
+// word of marks, with each kind of line end, over several blocks: exactly the
+// due lines are shown, in order, wherever they lie in a block.
 TEST_F(RemindersRunTest, ShowsExactlyTheDueLinesOfLinesOfRandomLengths) {
   std::uint32_t random = 17;
   const auto next = [&random](std::uint32_t below) {
@@ -227,8 +280,7 @@ TEST_F(RemindersRunTest, ShowsExactlyTheDueLinesOfLinesOfRandomLengths) {
                              "2024-05-17 "};
   std::string list;
   std::vector<std::string> expected;
-  for (int line = 0; list.size() < kTextMapMinSize + kTextReadBlockSize;
-       ++line) {
+  for (int line = 0; list.size() < 5 * kTextReadBlockSize; ++line) {
     const std::string text = std::to_string(line) + std::string(next(90), '.');
     const std::uint32_t kind = next(400);
     if (kind < 4) {

@@ -10,6 +10,8 @@ void FaultyFiles::FailFileCall(FileCall call, int nth, int error) {
   faults_.push_back({call, nth, error});
 }
 
+void FaultyFiles::DieAtFileCall(int nth) { dead_from_ = nth; }
+
 void FaultyFiles::Note(Event::Kind kind, const std::string& name) {
   if (events_ != nullptr) events_->push_back({kind, "", name});
 }
@@ -20,6 +22,8 @@ int FaultyFiles::InjectedFault(FileCall call, const std::string& name,
       {call, name, writing, events_ != nullptr ? events_->size() : 0});
   const int nth = ++calls_made_[call];
   const int nth_of_any = ++calls_made_[FileCall::kAny];
+  // Nothing a dead process does reaches the files; 1117 stops the run soon.
+  if (dead_from_ != 0 && nth_of_any >= dead_from_) return 1117;
   for (const Fault& fault : faults_) {
     if ((fault.call == call && fault.nth == nth) ||
         (fault.call == FileCall::kAny && fault.nth == nth_of_any)) {
@@ -89,6 +93,11 @@ int FaultyFiles::Write(platform::FileHandle file, const char* data,
                        std::size_t size) {
   if (const int error = InjectedFault(FileCall::kWrite, file)) return error;
   return system_.Write(file, data, size);
+}
+
+int FaultyFiles::EndHere(platform::FileHandle file) {
+  if (const int error = InjectedFault(FileCall::kEndHere, file)) return error;
+  return system_.EndHere(file);
 }
 
 int FaultyFiles::Close(platform::FileHandle file) {

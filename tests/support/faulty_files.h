@@ -18,6 +18,7 @@ enum class FileCall {
   kProbeForWriting,
   kRead,
   kWrite,
+  kEndHere,
   kClose,
   kAny
 };
@@ -44,6 +45,9 @@ class FaultyFiles : public platform::Files {
   // The `nth` call (from 1) of that kind fails with `error` and does
   // nothing else, except that a failing close still releases the file.
   void FailFileCall(FileCall call, int nth, int error);
+  // The `nth` call of any kind and every one after it do nothing and fail:
+  // the files stay as a process killed just before that call leaves them.
+  void DieAtFileCall(int nth);
   const std::vector<FileCallRecord>& file_calls() const { return file_calls_; }
 
   int OpenForReading(const std::string& name,
@@ -55,21 +59,14 @@ class FaultyFiles : public platform::Files {
   platform::FileKind KindOf(const std::string& name) override {
     return system_.KindOf(name);
   }
+  platform::WriteBar WhatBarsWriting(const std::string& name) override {
+    return system_.WhatBarsWriting(name);
+  }
   int Read(platform::FileHandle file, char* buffer, std::size_t size,
            std::size_t* got) override;
-  // Views are the system's, neither failed nor logged: a list long enough
-  // to be mapped is read through them as in the program.
-  platform::FileView MapForReading(platform::FileHandle file,
-                                   std::uint64_t offset, std::size_t length,
-                                   std::size_t min_length) override {
-    return system_.MapForReading(file, offset, length, min_length);
-  }
-  int ViewError(const platform::FileView& view) override {
-    return system_.ViewError(view);
-  }
-  void Unmap(const platform::FileView& view) override { system_.Unmap(view); }
   int Write(platform::FileHandle file, const char* data,
             std::size_t size) override;
+  int EndHere(platform::FileHandle file) override;
   int Close(platform::FileHandle file) override;
 
  private:
@@ -93,6 +90,7 @@ class FaultyFiles : public platform::Files {
   EventLog* events_;
   std::map<FileCall, int> calls_made_;
   std::vector<Fault> faults_;
+  int dead_from_ = 0;
   std::map<platform::FileHandle, OpenFile> open_files_;
   std::vector<FileCallRecord> file_calls_;
 };

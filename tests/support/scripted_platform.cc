@@ -49,6 +49,14 @@ std::string ScriptedClock::FormatLongTime(
   return text;
 }
 
+void ScriptedClock::SkipDay(int year, int month, int day) {
+  skipped_days_.insert({year, month, day});
+}
+
+bool ScriptedClock::DayExists(int year, int month, int day) {
+  return skipped_days_.count({year, month, day}) == 0;
+}
+
 void ScriptedBoxes::OnBox(std::function<void(const Event&)> action) {
   action_ = std::move(action);
 }

@@ -3,7 +3,9 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/platform.h"
@@ -27,11 +29,15 @@ class ScriptedClock : public platform::Clock {
   // "DD/MM/YYYY" and "hh:mm:ss".
   std::string FormatShortDate(const platform::ClockReading& reading) override;
   std::string FormatLongTime(const platform::ClockReading& reading) override;
+  // Every day exists but those skipped.
+  void SkipDay(int year, int month, int day);
+  bool DayExists(int year, int month, int day) override;
 
  private:
   EventLog& events_;
   platform::ClockReading clock_;
   std::deque<platform::ClockReading> queued_;
+  std::set<std::tuple<int, int, int>> skipped_days_;
 };
 
 // Boxes and beeps logged instead of shown.

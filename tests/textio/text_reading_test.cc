@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +40,6 @@ class TextReadingTest : public testing_support::TextFileFixture {
   }
 
   Lines ReadAllLines() { return AllLines(file_); }
-
-  bool Mapped() { return ReadsThroughView(file_); }
 };
 
 TEST_F(TextReadingTest, CutsLinesAtEveryKindOfLineEnd) {
@@ -235,77 +232,59 @@ TEST_F(TextReadingTest, AFailedReadStoresItsNumberAndALaterReadTriesAgain) {
   EXPECT_EQ(ReadAllLines(), (Lines{"a", "b"}));
 }
 
-// Windows reads every file: the views are the POSIX system's.
-#if !defined(_WIN32)
-
-// The system's files, none of them mapped: every file is read.
-class FilesReadOnly : public testing_support::FaultyFiles {
- public:
-  platform::FileView MapForReading(platform::FileHandle, std::uint64_t,
-                                   std::size_t, std::size_t) override {
-    return {};
-  }
-};
-
-// What a view holds past its 64 blocks: the next stretch starts there.
-constexpr std::size_t kStretch = kTextViewLength - kTextReadBlockSize;
-
-// A file long enough is seen through views of the system, a stretch at a
-// time, and must read as the same lines: a CR LF split at the end of a
-// stretch, a line across the next, the last line without a line end, in
-// UTF-8 and in UTF-16.
-TEST_F(TextReadingTest, AMappedFileReadsAsTheSameLinesAsAReadOne) {
-  const char* const line_ends[] = {"\r\n", "\r", "\n"};
-  std::string text;
-  for (std::size_t i = 0; text.size() < kStretch - 200; ++i) {
-    text +=
-        std::string(i % 97, static_cast<char>('a' + i % 26)) + line_ends[i % 3];
-  }
-  text += std::string(kStretch - 1 - text.size(), 'c') + "\r\n";
-  text += std::string(kStretch - 3000, 'd') + "\n";
-  text += std::string(5000, 'e') + "\r\nlast";
-  ASSERT_GT(text.size(), 2 * kStretch);
-  std::string utf16 = "\xFF\xFE";
-  for (const char c : text) utf16 += std::string{c, '\0'};
-
-  WriteBytes("data.txt", text);
-  FilesReadOnly read_only;
-  TextFile read_file(read_only);
-  OpenForReading(read_file, "data.txt");
-  const Lines expected = AllLines(read_file);
-  CloseTextFile(read_file);
-
-  for (const std::string& bytes : {text, utf16}) {
-    Open(bytes);
-    ASSERT_TRUE(Mapped());
-    ReadByByteOrderMark(file_);
-    EXPECT_TRUE(ReadAllLines() == expected) << bytes.size() << " bytes";
-    EXPECT_EQ(TakeIoError(), 0);
-    CloseTextFile(file_);
-  }
-}
-
-// Another program cuts the file short while it is mapped: the reading ends
-// with the error of a failed read, and the next file is mapped and read as
-// before.
-TEST_F(TextReadingTest, AMappedFileCutShortEndsWithAReadError) {
-  const std::string line = "2020-01-01 a line of the list\r\n";
+// Another program saves the file in place while it is read (as editors
+// that keep the file do): the block read already is read to its end, then
+// the file as it now stands from the same offset. No byte the file does
+// not hold, and no line but the one at the seam mixes the two texts.
+TEST_F(TextReadingTest, AFileSavedInPlaceWhileReadIsReadOnAsItStands) {
   std::string bytes;
-  while (bytes.size() < kStretch + kTextReadBlockSize) bytes += line;
-  Open(bytes);
-  ASSERT_TRUE(Mapped());
-  EXPECT_EQ(ReadLine(), "2020-01-01 a line of the list");
-  std::filesystem::resize_file("data.txt", 100);
-  const Lines rest = ReadAllLines();
-  EXPECT_LT(rest.size(), bytes.size() / line.size());
-  EXPECT_EQ(TakeIoError(), 1117);
-  CloseTextFile(file_);
-
-  Open(bytes);
-  ASSERT_TRUE(Mapped());
-  EXPECT_EQ(ReadAllLines().size(), bytes.size() / line.size());
-  EXPECT_EQ(TakeIoError(), 0);
+  for (int i = 0; bytes.size() < 3 * kTextReadBlockSize; ++i) {
+    bytes += "line " + std::to_string(i) + " of the list\r\n";
+  }
+  const std::string first_line = bytes.substr(0, bytes.find('\r'));
+  const struct {
+    const char* edit;
+    std::string saved;
+  } cases[] = {
+      {"first line deleted", bytes.substr(first_line.size() + 2)},
+      {"line added at the top", "a new line\r\n" + bytes},
+      {"cut short", bytes.substr(0, 1000)},
+      {"emptied", ""},
+  };
+  const auto lines_of = [](const std::string& text) {
+    std::set<std::string> lines;
+    for (std::size_t at = 0, end;
+         (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
+      lines.insert(text.substr(at, end - at));
+    }
+    return lines;
+  };
+  const std::set<std::string> before = lines_of(bytes);
+  for (const auto& c : cases) {
+    Open(bytes);
+    EXPECT_EQ(ReadLine(), first_line);
+    SkipLineEnd(file_);
+    WriteBytes("data.txt", c.saved);
+    const Lines rest = ReadAllLines();
+    EXPECT_EQ(TakeIoError(), 0) << c.edit;
+    CloseTextFile(file_);
+    const std::set<std::string> after = lines_of(c.saved);
+    std::size_t from_neither = 0;
+    for (const std::string& line : rest) {
+      EXPECT_EQ(line.find('\0'), std::string::npos) << c.edit;
+      from_neither += before.count(line) == 0 && after.count(line) == 0;
+    }
+    EXPECT_LE(from_neither, 1u) << c.edit;
+    // The block read before the save is read to its end; a file that
+    // still goes past it, to its new end.
+    ASSERT_FALSE(rest.empty()) << c.edit;
+    EXPECT_EQ(rest.front(), "line 1 of the list") << c.edit;
+    if (c.saved.size() > kTextReadBlockSize) {
+      EXPECT_EQ(rest.back(),
+                "line " + std::to_string(before.size() - 1) + " of the list")
+          << c.edit;
+    }
+  }
 }
-#endif
 
 }  // namespace

@@ -14,10 +14,12 @@ using testing_support::WriteBytes;
 
 using TextWritingTest = testing_support::TextFileFixture;
 
-TEST_F(TextWritingTest, WritesPlainDecimalNumbersAndCrLf) {
+// The old text stays whole until the close puts the new one in its place,
+// its old bytes past the new ones cut off.
+TEST_F(TextWritingTest, WritesPlainDecimalNumbersAndCrLfOverTheOldText) {
   WriteBytes("out.txt", "previous contents that must go");
   CreateForWriting(file_, "out.txt");
-  EXPECT_EQ(ReadBytes("out.txt"), "");
+  EXPECT_EQ(ReadBytes("out.txt"), "previous contents that must go");
   WriteNumber(file_, 2024);
   WriteCharacter(file_, ' ');
   WriteNumber(file_, 5);
@@ -56,8 +58,11 @@ TEST_F(TextWritingTest, WritesOnAFileNotOpenForWritingChainTheirErrors) {
   EXPECT_EQ(TakeIoError(), 105);
 }
 
+// The new text is not whole: the old one stays as it was, even through a
+// second close.
 TEST_F(TextWritingTest, AFailedFlushAtCloseLosesTheBytesAndKeepsTheFileOpen) {
   files_.FailFileCall(FileCall::kWrite, 1, 112);
+  WriteBytes("out.txt", "2023 1 1\r\n");
   CreateForWriting(file_, "out.txt");
   WriteNumber(file_, 2024);
   CloseTextFile(file_);
@@ -65,7 +70,7 @@ TEST_F(TextWritingTest, AFailedFlushAtCloseLosesTheBytesAndKeepsTheFileOpen) {
   EXPECT_EQ(StateOf(file_), TextFileState::kWriting);
   CloseTextFile(file_);
   EXPECT_EQ(TakeIoError(), 0);
-  EXPECT_EQ(ReadBytes("out.txt"), "");
+  EXPECT_EQ(ReadBytes("out.txt"), "2023 1 1\r\n");
 }
 
 TEST_F(TextWritingTest, AFailedWriteOfAFullBufferStoresItsNumber) {

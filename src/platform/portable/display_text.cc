@@ -24,16 +24,18 @@ std::string DecodeToUtf8(const std::string& bytes) {
   return DecodeWindows1252(bytes);
 }
 
+std::uint32_t Windows1252Code(unsigned char byte) {
+  if (byte >= 0x80 && byte <= 0x9F && kCp1252High[byte - 0x80] != 0) {
+    return kCp1252High[byte - 0x80];
+  }
+  return byte;
+}
+
 std::string DecodeWindows1252(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);
   for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    std::uint32_t code = b;
-    if (b >= 0x80 && b <= 0x9F && kCp1252High[b - 0x80] != 0) {
-      code = kCp1252High[b - 0x80];
-    }
-    AppendUtf8(code, &out);
+    AppendUtf8(Windows1252Code(static_cast<unsigned char>(c)), &out);
   }
   return out;
 }

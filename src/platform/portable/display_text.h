@@ -1,6 +1,7 @@
 #ifndef DRAVONE_PLATFORM_PORTABLE_DISPLAY_TEXT_H_
 #define DRAVONE_PLATFORM_PORTABLE_DISPLAY_TEXT_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ std::string DecodeToUtf8(const std::string& bytes);
 // the C1 controls of the same value. Each byte stands for itself, so a text
 // can be decoded a piece at a time.
 std::string DecodeWindows1252(std::string_view bytes);
+// The code point of one Windows-1252 byte, as DecodeWindows1252 reads it.
+std::uint32_t Windows1252Code(unsigned char byte);
 
 // A piece of box text after the "&" rule: a single "&" is hidden and
 // underlines the character after it; "&&" shows one "&".

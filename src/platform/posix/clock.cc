@@ -26,6 +26,26 @@ std::string FormatWith(const char* format, const ClockReading& reading) {
   return std::string(text, length);
 }
 
+// The moment of that local time by the zone's rules, read back as a date:
+// a time the zone skipped reads back as another, and a whole day skipped
+// as another day.
+bool ReadsBackOnItsDay(int year, int month, int day, int hour, int minute,
+                       int second) {
+  struct tm fields = {};
+  fields.tm_year = year - 1900;
+  fields.tm_mon = month - 1;
+  fields.tm_mday = day;
+  fields.tm_hour = hour;
+  fields.tm_min = minute;
+  fields.tm_sec = second;
+  fields.tm_isdst = -1;
+  // mktime sets the fields to the local time of the moment it gives; a
+  // date it cannot place is left as it is, so counts as a day.
+  mktime(&fields);
+  return fields.tm_year == year - 1900 && fields.tm_mon == month - 1 &&
+         fields.tm_mday == day;
+}
+
 class PosixClock final : public Clock {
  public:
   ClockReading ReadClock() override {
@@ -54,6 +74,15 @@ class PosixClock final : public Clock {
   std::string FormatLongTime(const ClockReading& reading) override {
     LoadUserLocale();
     return FormatWith(nl_langinfo(T_FMT), reading);
+  }
+
+  // Zones change their clocks at night: noon tells nearly always. A day
+  // whose noon was skipped still exists when its first or last second
+  // does.
+  bool DayExists(int year, int month, int day) override {
+    return ReadsBackOnItsDay(year, month, day, 12, 0, 0) ||
+           ReadsBackOnItsDay(year, month, day, 0, 0, 0) ||
+           ReadsBackOnItsDay(year, month, day, 23, 59, 59);
   }
 };
 

@@ -2,13 +2,11 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/mman.h>
+#include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cstdint>
 
 #include "platform/posix/error_numbers.h"
 
@@ -61,50 +59,120 @@ std::string FolderOf(const std::string& name) {
   return slash == 0 ? "/" : name.substr(0, slash);
 }
 
-// The view being read. A page of it that the file no longer backs (cut
-// shorter by another program, or unreadable on its disk) faults with
-// SIGBUS: the handler puts zeros in its place, up to the view's end, and
-// notes the failure, so the reading ends with an I/O error as a failed
-// read would, instead of the program dying.
-struct GuardedView {
-  char* start = nullptr;
-  std::size_t length = 0;
-  std::uintptr_t page_size = 0;
-  volatile sig_atomic_t failed = 0;
-};
-GuardedView guarded;
-struct sigaction bus_action_before;
+// The most symbolic links Linux follows in one name (MAXSYMLINKS).
+constexpr int kMostLinksFollowed = 40;
 
-void OnBusError(int, siginfo_t* info, void*) {
-  char* const address = static_cast<char*>(info->si_addr);
-  if (info->si_code > 0 && guarded.start != nullptr &&
-      address >= guarded.start && address < guarded.start + guarded.length) {
-    char* const page = reinterpret_cast<char*>(
-        reinterpret_cast<std::uintptr_t>(address) & ~(guarded.page_size - 1));
-    const std::size_t rest =
-        static_cast<std::size_t>(guarded.start + guarded.length - page);
-    if (mmap(page, rest, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1,
-             0) != MAP_FAILED) {
-      guarded.failed = 1;
-      return;
+// The name an open of `name` ends at, through its symbolic links: each
+// target read from its own link's folder, as the system does. The end may
+// not exist: an open with O_CREAT creates it there.
+int FollowLinks(const std::string& name, std::string* end) {
+  std::string at = name;
+  for (int followed = 0;; ++followed) {
+    char target[PATH_MAX];
+    const ssize_t length = readlink(at.c_str(), target, sizeof target);
+    if (length < 0) {
+      // Not a link, or nothing there: the stat that follows tells which.
+      if (errno != EINVAL && errno != ENOENT && errno != ENOTDIR) {
+        return Failure(at);
+      }
+      *end = at;
+      return 0;
     }
+    if (followed == kMostLinksFollowed) {
+      return ErrorNumberFromErrno(ELOOP, name);
+    }
+    if (static_cast<std::size_t>(length) == sizeof target) {
+      return ErrorNumberFromErrno(ENAMETOOLONG, name);
+    }
+    const std::string next(target, static_cast<std::size_t>(length));
+    at = next[0] == '/' ? next : FolderOf(at) + "/" + next;
   }
-  // Not the view's: handled as before this view, the faulting access
-  // made again on return.
-  sigaction(SIGBUS, &bus_action_before, nullptr);
-  if (info->si_code <= 0) raise(SIGBUS);
 }
 
-void GuardView(char* start, std::size_t length) {
-  guarded.start = start;
-  guarded.length = length;
-  guarded.page_size = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  guarded.failed = 0;
-  struct sigaction action = {};
-  action.sa_sigaction = OnBusError;
-  action.sa_flags = SA_SIGINFO;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGBUS, &action, &bus_action_before);
+// A write needs a block of the disk holding `name` for a file that has
+// none: ordinary users may not take the blocks reserved for root.
+int RoomFor(const std::string& name) {
+  struct statvfs disk;
+  // Unknown, or a file system that counts no blocks: no cause to foresee.
+  if (statvfs(name.c_str(), &disk) != 0 || disk.f_blocks == 0) return 0;
+  const auto free_blocks = geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
+  return free_blocks == 0 ? ErrorNumberFromErrno(ENOSPC, name) : 0;
+}
+
+// Marked append-only or immutable (chattr +a, +i). statx reads the marks
+// without opening the file, so a file the caller may not read shows them
+// too.
+bool Locked(const std::string& name) {
+  struct statx status;
+  return statx(AT_FDCWD, name.c_str(), 0, 0, &status) == 0 &&
+         (status.stx_attributes & (STATX_ATTR_APPEND | STATX_ATTR_IMMUTABLE)) !=
+             0;
+}
+
+// fs.protected_regular: 0 when it cannot be read, as on systems without it.
+int ProtectedRegular() {
+  const int fd = open("/proc/sys/fs/protected_regular", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char value = '0';
+  const ssize_t got = read(fd, &value, 1);
+  close(fd);
+  return got == 1 && value >= '0' && value <= '9' ? value - '0' : 0;
+}
+
+// Linux refuses an open with O_CREAT of an existing regular file in a
+// sticky folder when the file is neither the caller's nor the folder
+// owner's, and the folder is writable by all, or with fs.protected_regular
+// at 2 by its group (may_create_in_sticky in fs/namei.c). No capability
+// lifts it.
+bool RefusedInStickyFolder(const std::string& name, const struct stat& file) {
+  const int protection = ProtectedRegular();
+  struct stat folder;
+  if (protection == 0 || stat(FolderOf(name).c_str(), &folder) != 0 ||
+      (folder.st_mode & S_ISVTX) == 0 || file.st_uid == folder.st_uid ||
+      file.st_uid == geteuid()) {
+    return false;
+  }
+  return (folder.st_mode & S_IWOTH) != 0 ||
+         (protection >= 2 && (folder.st_mode & S_IWGRP) != 0);
+}
+
+struct WriteOutlook {
+  int error = 0;
+  WriteBar bar = WriteBar::kNone;
+};
+
+// What CreateForWriting(name) and a first write would meet.
+WriteOutlook ForeseeWriting(const std::string& name) {
+  // The system's own walk first: it may refuse to follow a link
+  // (fs.protected_symlinks) that reading the links finds nothing wrong with.
+  struct stat status;
+  if (stat(name.c_str(), &status) != 0 && errno != ENOENT && errno != ENOTDIR) {
+    return {Failure(name)};
+  }
+  std::string end;
+  if (const int error = FollowLinks(name, &end)) return {error};
+  if (stat(end.c_str(), &status) != 0) {
+    const int error = Failure(end);
+    const WriteBar through_link =
+        end != name ? WriteBar::kLinkTarget : WriteBar::kNone;
+    // 3: the folder the file would be created in is missing.
+    if (error == 3) return {error, through_link};
+    if (error != 2) return {error};
+    const std::string folder = FolderOf(end);
+    if (!CanWrite(folder)) {
+      const int refused = Failure(folder);
+      return {refused, refused == 5 ? through_link : WriteBar::kNone};
+    }
+    return {RoomFor(folder)};
+  }
+  if (!S_ISREG(status.st_mode)) return {5};
+  if (RefusedInStickyFolder(end, status)) return {5, WriteBar::kSharedFolder};
+  // An append-only file passes the access check: the open for writing
+  // without O_APPEND fails.
+  if (Locked(end)) return {5, WriteBar::kLocked};
+  if (!CanWrite(end)) return {Failure(end)};
+  // Bytes written over a record that has some take no new block.
+  return {status.st_size == 0 ? RoomFor(end) : 0};
 }
 
 // POSIX has no sharing modes: others may always read and write a file the
@@ -120,7 +188,9 @@ class PosixFiles final : public Files {
     return 0;
   }
 
-  // Cut to length 0 only once the file is known to be a regular one.
+  // Writers take turns (two starts at once): one that wrote over the
+  // record and cut it cannot cut another's longer record short. The lock
+  // is held only from here to the close, and dies with the process.
   int CreateForWriting(const std::string& name, FileHandle* file) override {
     const int fd =
         open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
@@ -128,11 +198,10 @@ class PosixFiles final : public Files {
     if (fd < 0) return errno == ENXIO ? 5 : Failure(name);
     if (const int error = KeepIfRegular(fd, name)) return error;
     MakeBlocking(fd);
-    if (ftruncate(fd, 0) != 0) {
-      const int error = Failure(name);
-      close(fd);
-      return error;
-    }
+    int locked;
+    do {
+      locked = flock(fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
     *file = fd;
     return 0;
   }
@@ -145,15 +214,11 @@ class PosixFiles final : public Files {
   }
 
   int ProbeForWriting(const std::string& name) override {
-    struct stat status;
-    if (stat(name.c_str(), &status) != 0) {
-      const int error = Failure(name);
-      // 2: there is none yet, but its folder is there.
-      if (error != 2) return error;
-      return CanWrite(FolderOf(name)) ? 0 : Failure(name);
-    }
-    if (!S_ISREG(status.st_mode)) return 5;
-    return CanWrite(name) ? 0 : Failure(name);
+    return ForeseeWriting(name).error;
+  }
+
+  WriteBar WhatBarsWriting(const std::string& name) override {
+    return ForeseeWriting(name).bar;
   }
 
   FileKind KindOf(const std::string& name) override {
@@ -177,40 +242,6 @@ class PosixFiles final : public Files {
     return 0;
   }
 
-  // The pages are mapped in at once: one call instead of a fault every
-  // few pages.
-  FileView MapForReading(FileHandle file, std::uint64_t offset,
-                         std::size_t length, std::size_t min_length) override {
-    const int fd = static_cast<int>(file);
-    struct stat status;
-    if (guarded.start == nullptr && fstat(fd, &status) == 0 &&
-        static_cast<std::uint64_t>(status.st_size) > offset) {
-      const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(
-          length, static_cast<std::uint64_t>(status.st_size) - offset));
-      void* const bytes =
-          size < min_length
-              ? MAP_FAILED
-              : mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd,
-                     static_cast<off_t>(offset));
-      if (bytes != MAP_FAILED) {
-        GuardView(static_cast<char*>(bytes), size);
-        return {static_cast<const char*>(bytes), size};
-      }
-    }
-    if (offset != 0) lseek(fd, static_cast<off_t>(offset), SEEK_SET);
-    return {};
-  }
-
-  int ViewError(const FileView&) override {
-    return guarded.failed ? ErrorNumberFromErrno(EIO, "") : 0;
-  }
-
-  void Unmap(const FileView& view) override {
-    munmap(const_cast<char*>(view.bytes), view.size);
-    sigaction(SIGBUS, &bus_action_before, nullptr);
-    guarded.start = nullptr;
-  }
-
   int Write(FileHandle file, const char* data, std::size_t size) override {
     while (size > 0) {
       const ssize_t n = write(static_cast<int>(file), data, size);
@@ -221,6 +252,13 @@ class PosixFiles final : public Files {
       data += n;
       size -= static_cast<std::size_t>(n);
     }
+    return 0;
+  }
+
+  int EndHere(FileHandle file) override {
+    const int fd = static_cast<int>(file);
+    const off_t end = lseek(fd, 0, SEEK_CUR);
+    if (end < 0 || ftruncate(fd, end) != 0) return Failure("");
     return 0;
   }
 

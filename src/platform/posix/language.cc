@@ -10,8 +10,8 @@ bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
 
 // The variables in the order the C library weighs them for LC_MESSAGES;
 // the locale need not be installed. LANGUAGE, a list of languages, comes
-// first, as gettext takes it, but for the C locale, which it leaves in
-// English.
+// first, as gettext takes it, but for the plain C locale, which it leaves in
+// English; C.UTF-8 is another locale, and LANGUAGE counts there.
 class PosixLanguage : public Language {
  public:
   std::string MessagesLanguage() override {
@@ -23,8 +23,7 @@ class PosixLanguage : public Language {
         break;
       }
     }
-    const bool c_locale = locale.empty() || locale == "C" ||
-                          locale == "POSIX" || locale.rfind("C.", 0) == 0;
+    const bool c_locale = locale.empty() || locale == "C" || locale == "POSIX";
     const char* languages = std::getenv("LANGUAGE");
     if (!c_locale && IsSet(languages)) return languages;
     return locale;

@@ -28,10 +28,9 @@ class PosixProcess final : public Process {
     return path.substr(path.rfind('/') + 1);
   }
 
-  // Read a page at a time rather than mapped: making and undoing the
-  // mapping's page table entries costs more than copying the bytes, and a
-  // buffer of one page keeps the stack within the pages it already has
-  // (measured: less CPU, the same peak memory).
+  // Read in pieces rather than mapped: making and undoing the mapping's
+  // page table entries costs more than copying the bytes (measured: less
+  // CPU, the same peak memory).
   bool HashOwnExecutable(std::size_t trailer_size, Sha256Digest* digest,
                          std::string* trailer) override {
     const int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
@@ -47,7 +46,7 @@ class PosixProcess final : public Process {
     Sha256 hash;
     trailer->clear();
     std::size_t taken = 0;
-    // Large reads: a start pays for each call more than for its bytes.
+    // Pieces of 32 KiB: a start pays for each call more than for its bytes.
     std::uint8_t buffer[32 * 1024];
     ssize_t got;
     for (;;) {

@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/processor.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
-// The C library's header is C: its inline functions return _Bool, which
-// clang's C++ does not know.
-#if defined(__clang__)
-#define _Bool bool
-#endif
-#include <sys/platform/x86.h>
-#if defined(__clang__)
-#undef _Bool
-#endif
 #endif
 
 namespace platform {
@@ -131,17 +124,15 @@ void Sha256::CompressPortably(std::uint32_t* state, const std::uint8_t* blocks,
 
 Sha256::Compress Sha256::CompressWithShaInstructions() {
 #if defined(__x86_64__)
-  if (CPU_FEATURE_ACTIVE(SHA) && CPU_FEATURE_ACTIVE(SSE4_1) &&
-      CPU_FEATURE_ACTIVE(SSSE3)) {
-    return CompressWithSha;
-  }
+  if (Processor().sha) return CompressWithSha;
 #endif
   return nullptr;
 }
 
-Sha256::Sha256() {
-  const Compress fast = CompressWithShaInstructions();
-  compress_ = fast != nullptr ? fast : CompressPortably;
+Sha256::Sha256() : Sha256(CompressWithShaInstructions()) {}
+
+Sha256::Sha256(Compress compress)
+    : compress_(compress != nullptr ? compress : CompressPortably) {
   std::memcpy(state_, kInitialState, sizeof state_);
 }
 

@@ -9,21 +9,23 @@
 namespace platform {
 
 // SHA-256 of a stream given in pieces, for the integrity check. With the
-// processor's SHA instructions where the C library found them at start:
-// no question to the processor of its own.
+// processor's SHA instructions where it has them (platform/processor.h).
 class Sha256 {
  public:
-  Sha256();
-  void Add(const std::uint8_t* bytes, std::size_t count);
-  Sha256Digest Finish();
-
-  // Either way of hashing 64-byte blocks, open to tests.
+  // Either way of hashing 64-byte blocks.
   using Compress = void (*)(std::uint32_t* state, const std::uint8_t* blocks,
                             std::size_t count);
   static void CompressPortably(std::uint32_t* state, const std::uint8_t* blocks,
                                std::size_t count);
   // Null where the processor lacks the instructions.
   static Compress CompressWithShaInstructions();
+
+  Sha256();
+  // With `compress`, the portable rounds when null: tests take either way
+  // whatever the processor.
+  explicit Sha256(Compress compress);
+  void Add(const std::uint8_t* bytes, std::size_t count);
+  Sha256Digest Finish();
 
  private:
   Compress compress_;

@@ -62,6 +62,34 @@ class Win32Clock final : public Clock {
                             size);
     });
   }
+
+  // Noon of the day taken to UTC by the zone's rules for its year and
+  // back: a day the zone skipped comes back as another. Windows keeps a
+  // zone's rules as one standard and one daylight bias a year, so it tells
+  // of a skipped day only when that year's rules hold the jump (Samoa's
+  // 2011-12-30 may not be there); else, and for a year that SYSTEMTIME
+  // cannot hold, the day is said to exist.
+  bool DayExists(int year, int month, int day) override {
+    if (year < 1601 || year > 30827) return true;
+    TIME_ZONE_INFORMATION zone;
+    if (!GetTimeZoneInformationForYear(static_cast<USHORT>(year), nullptr,
+                                       &zone)) {
+      return true;
+    }
+    SYSTEMTIME local = {};
+    local.wYear = static_cast<WORD>(year);
+    local.wMonth = static_cast<WORD>(month);
+    local.wDay = static_cast<WORD>(day);
+    local.wHour = 12;
+    SYSTEMTIME utc;
+    SYSTEMTIME back;
+    if (!TzSpecificLocalTimeToSystemTime(&zone, &local, &utc) ||
+        !SystemTimeToTzSpecificLocalTime(&zone, &utc, &back)) {
+      return true;
+    }
+    return back.wYear == local.wYear && back.wMonth == local.wMonth &&
+           back.wDay == local.wDay;
+  }
 };
 
 }  // namespace

@@ -41,6 +41,17 @@ std::string FolderOf(const std::string& name) {
   return name.substr(0, separator);
 }
 
+// A new or empty file takes room at its first write: 112 when the disk
+// holding `folder` has none left for this user, quotas counted.
+int RoomIn(const std::string& folder) {
+  ULARGE_INTEGER available;
+  if (!GetDiskFreeSpaceExW(win32::Utf8ToWide(folder).c_str(), &available,
+                           nullptr, nullptr)) {
+    return 0;
+  }
+  return available.QuadPart == 0 ? ERROR_DISK_FULL : 0;
+}
+
 class Win32Files final : public Files {
  public:
   int OpenForReading(const std::string& name, FileHandle* file) override {
@@ -48,7 +59,7 @@ class Win32Files final : public Files {
   }
 
   int CreateForWriting(const std::string& name, FileHandle* file) override {
-    return Open(name, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS, file);
+    return Open(name, GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS, file);
   }
 
   int ProbeForReading(const std::string& name) override {
@@ -64,7 +75,14 @@ class Win32Files final : public Files {
     FileHandle file;
     const int error =
         Open(name, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING, &file);
-    if (error == 0) CloseHandle(ToHandle(file));
+    if (error == 0) {
+      // Bytes written over a record that has some take no new room.
+      LARGE_INTEGER size;
+      const bool empty =
+          GetFileSizeEx(ToHandle(file), &size) && size.QuadPart == 0;
+      CloseHandle(ToHandle(file));
+      return empty ? RoomIn(FolderOf(name)) : 0;
+    }
     if (error != ERROR_FILE_NOT_FOUND) return error;
     // None yet: asking the folder for the right to add a file checks it
     // as creating one would, and adds none.
@@ -74,7 +92,7 @@ class Win32Files final : public Files {
         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (folder == INVALID_HANDLE_VALUE) return LastError();
     CloseHandle(folder);
-    return 0;
+    return RoomIn(FolderOf(name));
   }
 
   FileKind KindOf(const std::string& name) override {
@@ -113,6 +131,10 @@ class Win32Files final : public Files {
       size -= written;
     }
     return 0;
+  }
+
+  int EndHere(FileHandle file) override {
+    return SetEndOfFile(ToHandle(file)) ? 0 : LastError();
   }
 
   int Close(FileHandle file) override {

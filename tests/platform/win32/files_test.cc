@@ -130,21 +130,24 @@ TEST(Win32FilesTest, ProbesForWritingAsCreatingWouldFareAndChangesNothing) {
   SetFileAttributesA("read-only", FILE_ATTRIBUTE_NORMAL);
 }
 
-TEST(Win32FilesTest, CreateCutsAnExistingFileAndTheBytesComeBack) {
+// The old bytes stay until the writer ends the file after its own.
+TEST(Win32FilesTest, CreateWritesOverAFileThatEndsWhereTheWriterSays) {
   TempDirectory directory;
   WriteBytes("out.txt", "an older and longer content");
   FileHandle file;
   ASSERT_EQ(files.CreateForWriting("out.txt", &file), 0);
-  EXPECT_EQ(ReadBytes("out.txt"), "");
+  EXPECT_EQ(ReadBytes("out.txt"), "an older and longer content");
   char buffer[16];
   std::size_t got = 99;
   EXPECT_EQ(files.Read(file, buffer, sizeof buffer, &got), 5);
   EXPECT_EQ(got, 0u);
   EXPECT_EQ(files.Write(file, "2024 5\r\n", 8), 0);
+  EXPECT_EQ(files.EndHere(file), 0);
   EXPECT_EQ(files.Close(file), 0);
 
   ASSERT_EQ(files.OpenForReading("out.txt", &file), 0);
   EXPECT_EQ(files.Write(file, "x", 1), 5);
+  EXPECT_NE(files.EndHere(file), 0);
   EXPECT_EQ(files.Read(file, buffer, sizeof buffer, &got), 0);
   EXPECT_EQ(std::string(buffer, got), "2024 5\r\n");
   EXPECT_EQ(files.Read(file, buffer, sizeof buffer, &got), 0);

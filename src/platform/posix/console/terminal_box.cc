@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <time.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,21 +59,73 @@ bool InputWithin(int milliseconds) {
   return ready > 0;
 }
 
+// The terminal's settings from before the box, and what each signal that
+// would end the program did before: a signal that ends it while a box is up
+// puts the settings back first, or the shell is left without echo.
+termios settings_before_box;
+constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+struct sigaction actions_before_box[std::size(kEndingSignals)];
+bool took_signal[std::size(kEndingSignals)];
+
+extern "C" void RestoreTerminalAndEnd(int signal) {
+  tcsetattr(STDIN_FILENO, TCSANOW, &settings_before_box);
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    if (kEndingSignals[i] == signal) {
+      sigaction(signal, &actions_before_box[i], nullptr);
+    }
+  }
+  // Blocked until the handler returns, then ends the program as before.
+  raise(signal);
+}
+
+// Only signals left to end the program: one it ignores or handles itself
+// is none of the box's business.
+void TakeEndingSignals() {
+  struct sigaction restore = {};
+  restore.sa_handler = RestoreTerminalAndEnd;
+  sigemptyset(&restore.sa_mask);
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    took_signal[i] =
+        sigaction(kEndingSignals[i], nullptr, &actions_before_box[i]) == 0 &&
+        actions_before_box[i].sa_handler == SIG_DFL &&
+        sigaction(kEndingSignals[i], &restore, nullptr) == 0;
+  }
+}
+
+void GiveBackEndingSignals() {
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    if (took_signal[i]) {
+      sigaction(kEndingSignals[i], &actions_before_box[i], nullptr);
+    }
+  }
+}
+
 // Keys are read as the terminal sends them, without echo, while it lives.
+// Flow control is off too: with it, Ctrl+S stops the terminal's output and
+// the box seems deaf to Enter until Ctrl+Q. IXOFF (the system asking the
+// terminal to pause when its input queue fills) stays as it was: the box
+// reads every key at once, so that queue never fills.
 class KeyReader {
  public:
   KeyReader() : is_terminal_(tcgetattr(STDIN_FILENO, &saved_) == 0) {
     if (!is_terminal_) return;
+    settings_before_box = saved_;
+    TakeEndingSignals();
     termios keys = saved_;
     keys.c_lflag &= ~(ICANON | ECHO | ISIG);
+    keys.c_iflag &= ~IXON;
     keys.c_cc[VMIN] = 1;
     keys.c_cc[VTIME] = 0;
     tcsetattr(STDIN_FILENO, TCSANOW, &keys);
   }
   KeyReader(const KeyReader&) = delete;
   KeyReader& operator=(const KeyReader&) = delete;
+  // The settings go back before the signals: a signal in between restores
+  // them once more, harmlessly.
   ~KeyReader() {
-    if (is_terminal_) tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+    if (!is_terminal_) return;
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+    GiveBackEndingSignals();
   }
 
   // The keys typed before the box was drawn, read at `now_ms`: meant for

@@ -28,26 +28,36 @@ fail() {
   exit 1
 }
 
+# One clock library for every run, so the program is started in place of
+# the process that noted its id.
+"$frozen_clock" --build "$scratch/frozen_clock.so"
+
 # start_boxes SESSION COLUMNS ROWS [DELAY]: runs the program, after DELAY
 # seconds, on a terminal of that size in $scratch/SESSION, whose
-# dravone.txt the caller wrote; the program's exit code lands in
-# SESSION/exit-code.
+# dravone.txt the caller wrote. In SESSION: the program's process id in
+# pid, the terminal's settings before and after it in stty-before and
+# stty-after, then its exit code in exit-code.
 start_boxes() {
   local session=$1 columns=$2 rows=$3 delay=${4:-0}
   tmux new-session -d -s "$session" -x "$columns" -y "$rows" -c "$scratch/$session" \
-    "sleep $delay; env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C \
-     '$frozen_clock' '2024-03-05 10:20:30' '$program'; echo \$? >exit-code; sleep 600"
+    "sleep $delay; stty -a >stty-before
+     sh -c 'echo \$\$ >pid; exec env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C \
+       FROZEN_CLOCK_LIB=\"$scratch/frozen_clock.so\" \
+       \"$frozen_clock\" \"2024-03-05 10:20:30\" \"$program\"'
+     status=\$?; stty -a >stty-after; echo \$status >exit-code; sleep 600"
 }
 
-# start_boxes_on_cue SESSION COLUMNS ROWS: as start_boxes, but the program
-# starts only once cue SESSION is called; until then the terminal holds
-# what is typed. What the program writes is kept in $scratch/SESSION.out,
+# start_boxes_on_cue SESSION COLUMNS ROWS: runs the program as start_boxes
+# does (its exit code in SESSION/exit-code), but only once cue SESSION is
+# called; until then the terminal holds what is typed. What the program writes is kept in $scratch/SESSION.out,
 # as the terminal reads it.
 start_boxes_on_cue() {
   local session=$1 columns=$2 rows=$3
   tmux new-session -d -s "$session" -x "$columns" -y "$rows" -c "$scratch/$session" \
-    "until [ -e go ]; do sleep 0.01; done; env -u DISPLAY -u WAYLAND_DISPLAY \
-     LC_ALL=C '$frozen_clock' '2024-03-05 10:20:30' '$program'; \
+    "until [ -e go ]; do sleep 0.01; done
+     env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C \
+       FROZEN_CLOCK_LIB=\"$scratch/frozen_clock.so\" \
+       \"$frozen_clock\" \"2024-03-05 10:20:30\" \"$program\"
      echo \$? >exit-code; sleep 600"
   : >"$scratch/$session.out"
   tmux pipe-pane -t "$session" -O "cat >>'$scratch/$session.out'"

@@ -24,6 +24,9 @@ start_program
 id=$(wait_for_window "$title")
 [ "$(xprop -id "$id" _NET_WM_NAME)" = "_NET_WM_NAME(UTF8_STRING) = \"$title\"" ] ||
   fail "title: $(xprop -id "$id" _NET_WM_NAME)"
+# The class desktops match with the menu entry, dravone.desktop.
+[ "$(xprop -id "$id" WM_CLASS)" = 'WM_CLASS(STRING) = "dravone", "Dravone"' ] ||
+  fail "class: $(xprop -id "$id" WM_CLASS)"
 import -window "$id" "$screenshot"
 close_with Return "$id"
 
