@@ -42,7 +42,8 @@ show_at() {
   place button
   button_width=$((right - left)) button_height=$((bottom - top))
   after_quiet_time
-  xdotool windowfocus --sync "$box_id" key Return
+  has_keyboard
+  xdotool key Return
   box_gone dravone
   expect_exit 0
 }

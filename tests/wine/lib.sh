@@ -108,6 +108,18 @@ after_quiet_time() {
   fi
 }
 
+# has_keyboard: waits until the box read last has the keyboard. A box that
+# comes up within a second of the last key (the one that closed the box
+# before) takes it only once the keys have rested a second.
+has_keyboard() {
+  tries=0
+  until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box_id" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 200 ] || fail "box $box_id never took the keyboard"
+    sleep 0.05
+  done
+}
+
 # close_box CAPTION [SCREENSHOT]: read_box, then closes the box with the
 # keys in $close_keys (Return unless set) and waits until it is gone.
 # The program's own boxes have the caption "dravone": the title taken from
@@ -115,7 +127,8 @@ after_quiet_time() {
 close_box() {
   read_box "$@"
   after_quiet_time
-  xdotool windowfocus --sync "$box_id" key "${close_keys:-Return}"
+  has_keyboard
+  xdotool key "${close_keys:-Return}"
   box_gone "$1"
 }
 

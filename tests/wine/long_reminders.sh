@@ -95,7 +95,8 @@ fits_on_screen
 grep -qxFf megabyte.txt box_text.txt || fail "the megabyte is not all there"
 [ "$scroll_bar" -gt 0 ] || fail "a megabyte of text shows no scroll bar"
 text_picture start.png
-xdotool windowfocus --sync "$box_id" key Next
+has_keyboard
+xdotool key Next
 sleep 0.5
 text_picture next.png
 ! same_picture start.png next.png || fail "Page Down did not scroll the text"

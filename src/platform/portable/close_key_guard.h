@@ -1,43 +1,70 @@
 #ifndef DRAVONE_PLATFORM_PORTABLE_CLOSE_KEY_GUARD_H_
 #define DRAVONE_PLATFORM_PORTABLE_CLOSE_KEY_GUARD_H_
 
-#include <map>
+#include <optional>
+#include <set>
 
 namespace platform {
 
-// Decides whether a key press may act on a box that is on screen. A box that
-// comes up while the user types elsewhere (a password at login, a search)
-// must not take the next Enter and vanish unseen: a key pressed in the box's
-// first half second, or held down from before it came up, never acts. Every
-// backend feeds it the same way, so the rule is the same on every system.
+// Decides whether a key may close a box that is on screen. A box that comes
+// up while the user types elsewhere (a password at login, a search, a
+// letter) must not take the next Enter or space and vanish unseen. So no key
+// acts in the box's first half second, nor any key of a run of typing that
+// began before the box or in that half second, until the keyboard has rested
+// for a second; nor a key held down from before, until it has come up. A
+// click is none of its business: it always acts.
+//
+// The rule lives here alone. Each backend only reports what its system
+// tells it, every key and not only those that close (letters are typing
+// too): when the box's first frame reached the screen, each key going down
+// (saying when the system knows the key was already down), each key coming
+// up, the keys found down as the box gets the keyboard. Times are on one
+// monotonic clock, in milliseconds: the moment the key was typed where the
+// system tells it, so that a program slow to read its keys judges them as
+// they were typed.
 class CloseKeyGuard {
  public:
-  // How long a box ignores keys after it appears.
+  // How long after its first frame a box takes no key.
   static constexpr long long kQuietMilliseconds = 500;
-  // Presses of one key closer together than this are the key's auto-repeat,
-  // for backends that never see a key come up (terminals).
-  static constexpr long long kRepeatGapMilliseconds = 150;
+  // How long the keyboard must rest to end a run of typing.
+  static constexpr long long kRestMilliseconds = 1000;
 
   // Whether the backend is told when a key comes up (a window system is; a
-  // terminal is not, and a pause in a key's repeats must stand for it).
+  // terminal is not, and there only the rest ends a held key's repeats).
   enum class KeyUps { kUnseen, kSeen };
 
-  // The box appeared at `shown_ms`, on a monotonic clock in milliseconds.
-  explicit CloseKeyGuard(long long shown_ms, KeyUps key_ups = KeyUps::kUnseen);
+  explicit CloseKeyGuard(KeyUps key_ups) : key_ups_(key_ups) {}
 
-  // A press (or auto-repeat) of `key` at `now_ms`; true when it may act.
-  bool Press(unsigned key, long long now_ms);
-  // `key` was found down at `now_ms` as the box got the keyboard: pressed
-  // before, elsewhere; it acts only once it has come up.
-  void HeldFromBefore(unsigned key, long long now_ms);
-  // `key` came up: its next press is a new one.
-  void Release(unsigned key);
+  // The box's first frame was on screen at `at_ms`. Keys before it never
+  // act: nobody has seen the box.
+  void Shown(long long at_ms);
+  // `key` went down at `at_ms`; `already_down` when the system says so (an
+  // auto-repeat, or a key pressed before the box had the keyboard). True
+  // when the key may act, if it is one that closes the box.
+  bool KeyDown(unsigned key, long long at_ms, bool already_down = false);
+  // `key` came up at `at_ms`.
+  void KeyUp(unsigned key, long long at_ms);
+  // `key` was found down at `at_ms`: pressed before, elsewhere. Where key
+  // ups are seen, it acts only once it has come up and gone down again.
+  void HeldFromBefore(unsigned key, long long at_ms);
+
+  // Whether a user whose last input was `idle_ms` ago has paused their
+  // typing, so a box may take the keyboard from the window they type in.
+  static bool AtRest(long long idle_ms) { return idle_ms >= kRestMilliseconds; }
 
  private:
-  long long shown_ms_;
+  // A key event at `at_ms`: it goes on with a run of typing, or ends one
+  // that rested, or starts one while the box is new.
+  void Arrive(long long at_ms);
+
   KeyUps key_ups_;
-  // Keys held since the quiet time, with the moment each last repeated.
-  std::map<unsigned, long long> held_;
+  std::optional<long long> shown_ms_;
+  // A run of typing that began before the box or in its quiet time, and
+  // has not yet rested.
+  bool in_run_ = false;
+  std::optional<long long> last_key_ms_;
+  // Keys down now, where key ups are seen.
+  std::set<unsigned> down_;
 };
 
 }  // namespace platform

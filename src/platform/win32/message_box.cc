@@ -5,7 +5,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "platform/portable/box_layout.h"
@@ -23,14 +22,24 @@ constexpr WORD kButtonClass = 0x0080;
 constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kBoxExStyle = WS_EX_APPWINDOW;
 
+// Polls, while the box waits for the user to pause their typing.
+constexpr UINT_PTR kPauseTimer = 1;
+constexpr UINT kPausePollMilliseconds = 100;
+
 struct Box {
   ShownText shown;
   std::wstring text;  // as given, the text view's window text
+  HWND dialog = nullptr;
   HWND view = nullptr;
   HFONT font = nullptr;  // made for the box's DPI
   UINT dpi = USER_DEFAULT_SCREEN_DPI;
-  std::optional<CloseKeyGuard> keys;  // from the moment the box is shown
+  CloseKeyGuard keys{CloseKeyGuard::KeyUps::kSeen};
+  bool painted = false;
+  bool waiting_for_pause = false;
 };
+
+// The box on screen, whose keys KeyHook judges; one shows at a time.
+Box* keyed_box = nullptr;
 
 // A DLGTEMPLATE and its items, written as the WORDs the dialog manager
 // reads. Positions are left at 0: the box is laid out in pixels once its
@@ -135,15 +144,99 @@ void MoveBox(HWND dialog, const Area& place) {
                place.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Whether a key that would close the box may: none before the box has been
-// up for a while, and no repeat of a key held down (lParam bit 30: the key
-// was already down), which is how a key held from before the box arrives.
-bool KeyMayClose(Box& box, WPARAM key, LPARAM key_data) {
-  if (!box.keys) return false;
-  const bool fresh = (key_data & (1 << 30)) == 0;
-  return box.keys->Press(static_cast<unsigned>(key),
-                         static_cast<long long>(GetTickCount64())) &&
-         fresh;
+// When a message was posted, on GetTickCount64's clock: the moment a key
+// was typed, however late the box reads it.
+long long MessageMilliseconds(DWORD time) {
+  const ULONGLONG now = GetTickCount64();
+  return static_cast<long long>(
+      now - static_cast<DWORD>(static_cast<DWORD>(now) - time));
+}
+
+bool ClosesBox(UINT message, WPARAM key) {
+  return key == VK_RETURN || key == VK_ESCAPE || key == VK_SPACE ||
+         (message == WM_SYSKEYDOWN && key == VK_F4);  // Alt+F4
+}
+
+// Sees every key message of the box as the dialog's loop takes it, before
+// the dialog manager turns Enter and Escape into IDOK and IDCANCEL or OK
+// takes the space bar, and hands each to the guard: a key that may not
+// close the box goes no further.
+LRESULT CALLBACK KeyHook(int code, WPARAM removed, LPARAM message_pointer) {
+  auto* message = reinterpret_cast<MSG*>(message_pointer);
+  Box* box = keyed_box;
+  if (code == HC_ACTION && removed == PM_REMOVE && box != nullptr &&
+      box->dialog != nullptr &&
+      (message->hwnd == box->dialog || IsChild(box->dialog, message->hwnd))) {
+    const auto key = static_cast<unsigned>(message->wParam);
+    const long long at = MessageMilliseconds(message->time);
+    switch (message->message) {
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN: {
+        // lParam bit 30: the key was down before this message; an
+        // auto-repeat, or a key pressed before the box had the keyboard
+        // (so, unlike X, Windows needs no asking which keys are down).
+        const bool already_down = (message->lParam & (1 << 30)) != 0;
+        if (!box->keys.KeyDown(key, at, already_down) &&
+            ClosesBox(message->message, message->wParam)) {
+          message->message = WM_NULL;
+        }
+        break;
+      }
+      case WM_KEYUP:
+      case WM_SYSKEYUP:
+        box->keys.KeyUp(key, at);
+        break;
+      default:
+        break;
+    }
+  }
+  return CallNextHookEx(nullptr, code, removed, message_pointer);
+}
+
+// How long ago the user last gave any input, to any program.
+long long IdleMilliseconds() {
+  LASTINPUTINFO input = {sizeof(input), 0};
+  if (!GetLastInputInfo(&input)) return CloseKeyGuard::kRestMilliseconds;
+  return static_cast<DWORD>(GetTickCount() - input.dwTime);
+}
+
+// The user typed in the last second, in another program: the box shows in
+// front of the other windows without taking the keyboard, flashing for
+// attention, until they pause.
+void ShowWithoutKeyboard(HWND dialog, Box& box) {
+  box.waiting_for_pause = true;
+  SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  FLASHWINFO flash = {sizeof(flash), dialog, FLASHW_ALL | FLASHW_TIMERNOFG, 0,
+                      0};
+  FlashWindowEx(&flash);
+  SetTimer(dialog, kPauseTimer, kPausePollMilliseconds, nullptr);
+}
+
+void StopWaiting(HWND dialog, Box& box) {
+  if (!box.waiting_for_pause) return;
+  box.waiting_for_pause = false;
+  KillTimer(dialog, kPauseTimer);
+  FLASHWINFO flash = {sizeof(flash), dialog, FLASHW_STOP, 0, 0};
+  FlashWindowEx(&flash);
+  SetWindowPos(dialog, HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// The typing paused: the box takes the keyboard, as it does when it comes
+// up with the user at rest. Windows lets only the program that had the
+// user's last input bring a window to the front; joined to that program's
+// input for the moment, the box is let.
+void TakeKeyboard(HWND dialog, Box& box) {
+  StopWaiting(dialog, box);
+  const HWND front = GetForegroundWindow();
+  const DWORD front_thread =
+      front != nullptr ? GetWindowThreadProcessId(front, nullptr) : 0;
+  const DWORD own_thread = GetCurrentThreadId();
+  const bool joined = front_thread != 0 && front_thread != own_thread &&
+                      AttachThreadInput(own_thread, front_thread, TRUE);
+  SetForegroundWindow(dialog);
+  if (joined) AttachThreadInput(own_thread, front_thread, FALSE);
 }
 
 int ScrollRequest(WPARAM key) {
@@ -165,30 +258,15 @@ int ScrollRequest(WPARAM key) {
   }
 }
 
-// OK keeps Enter, Escape and the space bar; the arrow and page keys scroll
-// the text.
+// The arrow and page keys scroll the text; OK keeps the focus.
 LRESULT CALLBACK ButtonProcedure(HWND button, UINT message, WPARAM wparam,
                                  LPARAM lparam, UINT_PTR,
                                  DWORD_PTR box_pointer) {
   Box& box = *reinterpret_cast<Box*>(box_pointer);
   switch (message) {
-    case WM_GETDLGCODE: {
-      LRESULT code =
-          DefSubclassProc(button, message, wparam, lparam) | DLGC_WANTARROWS;
-      // The dialog manager turns Enter and Escape into IDOK and IDCANCEL
-      // before OK sees them: one that may not close the box is taken here
-      // and dropped below.
-      const auto* key = reinterpret_cast<const MSG*>(lparam);
-      if (key != nullptr && key->message == WM_KEYDOWN &&
-          (key->wParam == VK_RETURN || key->wParam == VK_ESCAPE) &&
-          !KeyMayClose(box, key->wParam, key->lParam)) {
-        code |= DLGC_WANTMESSAGE;
-      }
-      return code;
-    }
+    case WM_GETDLGCODE:
+      return DefSubclassProc(button, message, wparam, lparam) | DLGC_WANTARROWS;
     case WM_KEYDOWN: {
-      if (wparam == VK_RETURN || wparam == VK_ESCAPE) return 0;  // held back
-      if (wparam == VK_SPACE && !KeyMayClose(box, wparam, lparam)) return 0;
       const int request = ScrollRequest(wparam);
       if (request >= 0) {
         SendMessageW(box.view, WM_VSCROLL, MAKEWPARAM(request, 0), 0);
@@ -196,14 +274,6 @@ LRESULT CALLBACK ButtonProcedure(HWND button, UINT message, WPARAM wparam,
       }
       break;
     }
-    case WM_SYSKEYDOWN:
-      // Alt+F4.
-      if (wparam == VK_F4 && !KeyMayClose(box, wparam, lparam)) return 0;
-      break;
-    case WM_KEYUP:
-    case WM_SYSKEYUP:
-      if (box.keys) box.keys->Release(static_cast<unsigned>(wparam));
-      break;
     case WM_NCDESTROY:
       RemoveWindowSubclass(button, ButtonProcedure, 0);
       break;
@@ -238,15 +308,34 @@ INT_PTR CALLBACK BoxProcedure(HWND dialog, UINT message, WPARAM wparam,
       GetMonitorInfoW(primary, &primary_info);
       MoveBox(dialog, CentreIn(LayOut(dialog, *box, primary),
                                ToArea(primary_info.rcWork)));
+      box->dialog = dialog;
+      if (!CloseKeyGuard::AtRest(IdleMilliseconds())) {
+        ShowWithoutKeyboard(dialog, *box);
+        return FALSE;  // OK gets the focus as the box gets the keyboard
+      }
       // In front and active, with the keyboard, as a message box is.
       SetForegroundWindow(dialog);
       return TRUE;  // the focus goes to OK
     }
-    case WM_SHOWWINDOW:
-      // The quiet time counts from here: the box may take a while to lay
-      // out a long text before it is shown.
-      if (box != nullptr && wparam != FALSE && !box->keys) {
-        box->keys.emplace(static_cast<long long>(GetTickCount64()));
+    case WM_PAINT:
+      // Windows tells no later moment when a window reaches the screen
+      // than its first paint; the quiet time counts from there (a long
+      // text may take a while to lay out first).
+      if (box != nullptr && !box->painted) {
+        box->painted = true;
+        box->keys.Shown(static_cast<long long>(GetTickCount64()));
+      }
+      return FALSE;
+    case WM_TIMER:
+      if (wparam == kPauseTimer && box != nullptr &&
+          CloseKeyGuard::AtRest(IdleMilliseconds())) {
+        TakeKeyboard(dialog, *box);
+      }
+      return TRUE;
+    case WM_ACTIVATE:
+      // Given the keyboard by the user (a click): nothing left to wait for.
+      if (box != nullptr && LOWORD(wparam) != WA_INACTIVE) {
+        StopWaiting(dialog, *box);
       }
       return FALSE;
     case WM_DPICHANGED: {
@@ -295,9 +384,14 @@ void ShowMessageBox(const std::string& caption, const std::string& text) {
   dialog.Header(kBoxStyle, kBoxExStyle, 1, ToBoxText(caption));
   dialog.Item(WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK,
               kButtonClass, L"OK");
+  keyed_box = &box;
+  const HHOOK key_hook =
+      SetWindowsHookExW(WH_GETMESSAGE, KeyHook, nullptr, GetCurrentThreadId());
   const INT_PTR shown =
       DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog.Get(), nullptr,
                               BoxProcedure, reinterpret_cast<LPARAM>(&box));
+  if (key_hook != nullptr) UnhookWindowsHookEx(key_hook);
+  keyed_box = nullptr;
   if (box.font != nullptr) DeleteObject(box.font);
   // Out of window resources: the system's own box still shows the text.
   if (shown == -1 || shown == IDABORT) {

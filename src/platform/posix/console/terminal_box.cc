@@ -128,13 +128,22 @@ class KeyReader {
     GiveBackEndingSignals();
   }
 
-  // Drops what was typed before now: it was meant for something else.
-  void DropTypedAhead() {
-    if (is_terminal_) tcflush(STDIN_FILENO, TCIFLUSH);
+  // The keys typed before the box was drawn, read at `now_ms`: meant for
+  // something else, but they tell that the user was typing.
+  void ReadTypedAhead(long long now_ms, std::vector<TerminalKeyPress>* keys) {
+    read_ms_ = now_ms;
+    char bytes[256];
+    while (InputWithin(0)) {
+      const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;
+      parser_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)), now_ms,
+                   keys);
+    }
   }
 
-  // Waits for one or more keys, each with the moment it came; false when
-  // standard input ends.
+  // Waits for one or more keys, each dated; false when standard input
+  // ends.
   bool Read(std::vector<TerminalKeyPress>* keys) {
     while (keys->empty()) {
       if (parser_.Pending() &&
@@ -146,8 +155,11 @@ class KeyReader {
       const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return false;
-      parser_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)),
-                   MonotonicMilliseconds(), keys);
+      const long long now = MonotonicMilliseconds();
+      parser_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)), now,
+                   keys);
+      DateKeysOfOneRead(keys, 0, read_ms_, now);
+      read_ms_ = now;
     }
     return true;
   }
@@ -156,6 +168,7 @@ class KeyReader {
   termios saved_;
   bool is_terminal_;
   TerminalKeyParser parser_;
+  long long read_ms_ = 0;  // when the last read returned
 };
 
 std::string Drawing(const std::vector<std::string>& rows) {
@@ -179,9 +192,9 @@ bool KeyBeforeOwedBell(BellPacer* bell) {
 // Draws the box, then waits for Enter or Escape. A text taller than the
 // terminal shows as much of it as fits, and the keys scroll it: the box is
 // drawn again in place, so the caption and the button never leave the
-// screen. Enter and Escape close it only once it has been seen
-// (CloseKeyGuard): keys typed ahead, or held from before, never do, however
-// late the first read comes.
+// screen. Enter and Escape close it only once it has been seen and the
+// typing has paused (CloseKeyGuard): keys typed ahead, or in a run of
+// typing that began before the box, never do.
 void ShowBox(const std::string& caption, const std::string& text,
              bool ampersand_rule, BellPacer* bell) {
   const winsize size = TerminalSize();
@@ -196,9 +209,17 @@ void ShowBox(const std::string& caption, const std::string& text,
   std::size_t first = 0;
   std::vector<std::string> rows = TerminalBoxRows(layout, first, height);
   WriteAll(Drawing(rows));
-  CloseKeyGuard guard(MonotonicMilliseconds());
-  reader.DropTypedAhead();
+  // On screen once the terminal has taken the drawing.
+  tcdrain(STDOUT_FILENO);
+  const long long shown_ms = MonotonicMilliseconds();
+  // No key up ever comes from a terminal: a held key is its repeats.
+  CloseKeyGuard guard(CloseKeyGuard::KeyUps::kUnseen);
+  guard.Shown(shown_ms);
   std::vector<TerminalKeyPress> keys;
+  reader.ReadTypedAhead(shown_ms, &keys);
+  for (const TerminalKeyPress& press : keys) {
+    guard.KeyDown(static_cast<unsigned>(press.key), press.at_ms);
+  }
   for (;;) {
     keys.clear();
     if (!KeyBeforeOwedBell(bell)) continue;
@@ -206,9 +227,11 @@ void ShowBox(const std::string& caption, const std::string& text,
     // Every key of a read acts; the box is drawn once for them all.
     std::size_t scrolled = first;
     for (const TerminalKeyPress& press : keys) {
+      const bool may_act =
+          guard.KeyDown(static_cast<unsigned>(press.key), press.at_ms);
       if (press.key == TerminalKey::kEnter ||
           press.key == TerminalKey::kEscape) {
-        if (guard.Press(static_cast<unsigned>(press.key), press.at_ms)) return;
+        if (may_act) return;
       } else {
         scrolled = ScrolledFirstRow(scrolled, press.key, shown, total);
       }

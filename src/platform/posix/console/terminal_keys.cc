@@ -139,6 +139,19 @@ void TerminalKeyParser::Expire(std::vector<TerminalKeyPress>* keys) {
   }
 }
 
+void DateKeysOfOneRead(std::vector<TerminalKeyPress>* keys, std::size_t first,
+                       long long since_ms, long long now_ms) {
+  if (first >= keys->size()) return;
+  const long long count = static_cast<long long>(keys->size() - first);
+  // One key alone came as it was typed, when the program was waiting.
+  if (count == 1) return;
+  const long long span = std::max(now_ms - since_ms, 0LL);
+  for (long long i = 0; i < count; ++i) {
+    (*keys)[first + static_cast<std::size_t>(i)].at_ms =
+        since_ms + span * (i + 1) / count;
+  }
+}
+
 std::size_t ScrolledFirstRow(std::size_t first, TerminalKey key,
                              std::size_t shown, std::size_t total) {
   // No text row in sight: nothing to scroll.

@@ -61,6 +61,16 @@ class TerminalKeyParser {
   long long started_ms_ = 0;
 };
 
+// Dates the keys that one read brought, `keys` from index `first` on: the
+// read returned at `now_ms`, the read before it at `since_ms`. A terminal
+// tells no moment a key was typed, only that it was there to read: several
+// keys in one read were typed while the program was not reading, any time
+// since the read before, so they are spread over that time, as a typist's
+// keys come. A program kept from reading for a second then never takes the
+// keys typed meanwhile for a pause in the typing.
+void DateKeysOfOneRead(std::vector<TerminalKeyPress>* keys, std::size_t first,
+                       long long since_ms, long long now_ms);
+
 // The first text row shown after `key`, when `shown` rows of `total` are
 // shown from row `first` on.
 std::size_t ScrolledFirstRow(std::size_t first, TerminalKey key,

@@ -4,18 +4,35 @@
 #include <gdk/gdkx.h>
 #endif
 
-#include <optional>
-
 #include "platform/portable/close_key_guard.h"
 
 namespace platform::gtk {
 
 namespace {
 
-// Created as the window maps: the box appears then.
-using GuardSlot = std::optional<CloseKeyGuard>;
+// An event dated this long ago or less is taken at its date; an older one
+// comes from a clock other than ours (a display on another machine).
+constexpr long long kLatestDelivery = 5000;
+
+struct BoxKeys {
+  CloseKeyGuard guard{CloseKeyGuard::KeyUps::kSeen};
+  // Frames painted since the window mapped; -1 before the map.
+  int frames = -1;
+  gulong frame_handler = 0;
+};
 
 long long NowMilliseconds() { return g_get_monotonic_time() / 1000; }
+
+// When a key event happened, on the clock of NowMilliseconds. X servers and
+// Wayland compositors date events in milliseconds of the system's monotonic
+// clock, cut to 32 bits; a program kept from reading its events for a
+// while then still judges the keys as they were typed, not as a burst.
+long long EventMilliseconds(guint32 time) {
+  const long long now = NowMilliseconds();
+  if (time == GDK_CURRENT_TIME) return now;
+  const long long age = static_cast<guint32>(static_cast<guint32>(now) - time);
+  return age <= kLatestDelivery ? now - age : now;
+}
 
 bool ClosesBox(guint keyval) {
   switch (keyval) {
@@ -53,47 +70,66 @@ void HoldKeysDown(GtkWidget* window, CloseKeyGuard* guard) {
 #endif
 }
 
-gboolean OnMap(GtkWidget* window, GdkEvent*, gpointer slot) {
-  GuardSlot* guard = static_cast<GuardSlot*>(slot);
-  guard->emplace(NowMilliseconds(), CloseKeyGuard::KeyUps::kSeen);
-  HoldKeysDown(window, &**guard);
+// The box is on screen from the second frame painted after its map: GDK
+// paints a frame only once the display server has taken the one before
+// (a Wayland compositor's frame callback, a compositing X11 window
+// manager's _NET_WM_FRAME_DRAWN), so by then the first one has been shown.
+// The map itself comes before any frame, on Wayland 12 to 46 ms before.
+void OnAfterPaint(GdkFrameClock* clock, gpointer keys_pointer) {
+  BoxKeys* keys = static_cast<BoxKeys*>(keys_pointer);
+  if (keys->frames < 0) return;
+  if (++keys->frames < 2) {
+    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_AFTER_PAINT);
+    return;
+  }
+  keys->guard.Shown(NowMilliseconds());
+  g_signal_handler_disconnect(clock, keys->frame_handler);
+  keys->frame_handler = 0;
+}
+
+gboolean OnMap(GtkWidget* window, GdkEvent*, gpointer keys_pointer) {
+  BoxKeys* keys = static_cast<BoxKeys*>(keys_pointer);
+  HoldKeysDown(window, &keys->guard);
+  if (keys->frames >= 0) return FALSE;
+  keys->frames = 0;
+  GdkFrameClock* clock = gtk_widget_get_frame_clock(window);
+  keys->frame_handler =
+      g_signal_connect(clock, "after-paint", G_CALLBACK(OnAfterPaint), keys);
+  gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_AFTER_PAINT);
   return FALSE;
 }
 
 // Keys held down in another window come along when the focus comes back.
-gboolean OnFocusIn(GtkWidget* window, GdkEvent*, gpointer slot) {
-  GuardSlot* guard = static_cast<GuardSlot*>(slot);
-  if (guard->has_value()) HoldKeysDown(window, &**guard);
+gboolean OnFocusIn(GtkWidget* window, GdkEvent*, gpointer keys) {
+  HoldKeysDown(window, &static_cast<BoxKeys*>(keys)->guard);
   return FALSE;
 }
 
 // Runs before the window hands the key to OK or to the dialog's own keys.
-gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer slot) {
-  if (!ClosesBox(event->keyval)) return FALSE;
-  GuardSlot* guard = static_cast<GuardSlot*>(slot);
-  const bool acts = guard->has_value() &&
-                    (*guard)->Press(event->hardware_keycode, NowMilliseconds());
-  return acts ? FALSE : TRUE;
+// Every key goes to the guard, letters too: they are typing all the same.
+gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer keys) {
+  const bool may_act = static_cast<BoxKeys*>(keys)->guard.KeyDown(
+      event->hardware_keycode, EventMilliseconds(event->time));
+  return ClosesBox(event->keyval) && !may_act ? TRUE : FALSE;
 }
 
-gboolean OnKeyRelease(GtkWidget*, GdkEventKey* event, gpointer slot) {
-  GuardSlot* guard = static_cast<GuardSlot*>(slot);
-  if (guard->has_value()) (*guard)->Release(event->hardware_keycode);
+gboolean OnKeyRelease(GtkWidget*, GdkEventKey* event, gpointer keys) {
+  static_cast<BoxKeys*>(keys)->guard.KeyUp(event->hardware_keycode,
+                                           EventMilliseconds(event->time));
   return FALSE;
 }
 
 }  // namespace
 
 void GuardCloseKeys(GtkWidget* window) {
-  GuardSlot* guard = new GuardSlot;
+  BoxKeys* keys = new BoxKeys;
   g_object_set_data_full(
-      G_OBJECT(window), "dravone-close-key-guard", guard,
-      [](gpointer slot) { delete static_cast<GuardSlot*>(slot); });
-  g_signal_connect(window, "map-event", G_CALLBACK(OnMap), guard);
-  g_signal_connect(window, "focus-in-event", G_CALLBACK(OnFocusIn), guard);
-  g_signal_connect(window, "key-press-event", G_CALLBACK(OnKeyPress), guard);
-  g_signal_connect(window, "key-release-event", G_CALLBACK(OnKeyRelease),
-                   guard);
+      G_OBJECT(window), "dravone-close-keys", keys,
+      [](gpointer keys) { delete static_cast<BoxKeys*>(keys); });
+  g_signal_connect(window, "map-event", G_CALLBACK(OnMap), keys);
+  g_signal_connect(window, "focus-in-event", G_CALLBACK(OnFocusIn), keys);
+  g_signal_connect(window, "key-press-event", G_CALLBACK(OnKeyPress), keys);
+  g_signal_connect(window, "key-release-event", G_CALLBACK(OnKeyRelease), keys);
 }
 
 }  // namespace platform::gtk

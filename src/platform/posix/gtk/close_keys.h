@@ -6,8 +6,9 @@
 namespace platform::gtk {
 
 // Keeps the keys that close `window` (Return, Escape, space on OK) from
-// acting in its first half second or while held from before it came up; see
-// CloseKeyGuard. Call before the window is shown.
+// acting unseen: feeds CloseKeyGuard every key of the window, the keys found
+// down as it maps or gets the focus, and the moment its first frame is on
+// screen. Call before the window is shown.
 void GuardCloseKeys(GtkWidget* window);
 
 }  // namespace platform::gtk

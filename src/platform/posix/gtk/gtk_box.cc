@@ -8,6 +8,7 @@
 #include "platform/posix/gtk/box_markup.h"
 #include "platform/posix/gtk/close_keys.h"
 #include "platform/posix/gtk/screen_reader_bus.h"
+#include "platform/posix/gtk/typing_pause.h"
 
 namespace platform::gtk {
 
@@ -257,7 +258,7 @@ void RunBox(const std::string& caption, const std::string& text,
                    pane);
   FitHeight(window, pane, shown, max_height);
   CentreIn(window, monitor.work);
-  gtk_window_present(window);
+  PresentAtTypingPause(window);
 
   // Return gives OK; Escape and the close button give a delete event. The
   // box only has to close, whichever it was.

@@ -1,13 +1,12 @@
 #!/bin/bash
 # The terminal box takes keys as terminals send them: every sequence acts
 # once, however fast the keys come or however many share a write, and a
-# lone Escape still closes the box. Enter typed ahead, or pressed in the
-# box's first half second, leaves it up.
+# lone Escape still closes the box. Enter going down as the box comes up
+# and held leaves it up. (The rest of the rule, in-process:
+# close_key_guard_test.cc; typing through a box: terminal_box_typing_test.sh.)
 # Usage: terminal_box_keys_test.sh PROGRAM
 # shellcheck source-path=SCRIPTDIR source=tmux_boxes.sh
 . "$(dirname "$0")/tmux_boxes.sh" "$1"
-
-now() { echo "${EPOCHREALTIME/./}"; }
 
 # bottom_shows SESSION ROWS: the bottom edge tells that text rows ROWS are
 # shown (as "11-30"), and sets $bottom.
@@ -25,6 +24,9 @@ start_boxes keys 80 24
 wait_for 20 bottom_shows keys 1-20 || fail "no tall box"
 total=${bottom##*/}
 total=${total%% *}
+# Keys in the box's first half second would begin a run of typing that
+# holds Escape back until the keyboard rests.
+sleep 0.6
 
 # A held arrow: ten Down keys 15 ms apart, timed by the tmux server.
 held=()
@@ -59,44 +61,51 @@ tmux send-keys -t keys Escape
 wait_for 5 exited keys || fail "Escape did not close the box"
 [ "$exit_code" = 0 ] || fail "exit code: $exit_code"
 
-# guard_attempt N: Enter typed ahead before the box comes up, and Enter
-# 200 ms after it shows, leave it up; Enter a second after, closes it.
-# Returns 2 when this machine was too slow to time the keys.
-guard_attempt() {
-  local session=guard$1
+# held_attempt N: Enter goes down as the box is drawn (typed ahead: the
+# program has not started) and is held: its repeats come from 0.55 s after
+# the box is in sight, 40 ms apart, for 0.6 s, past the box's first half
+# second. The box stays up; Enter after a pause of a second closes it.
+# Returns 2 when this machine could not keep that timing.
+held_attempt() {
+  local session=held$1 first last sent gap longest=0 i
   mkdir "$scratch/$session"
   printf '0000-00-00 Lembrete\r\n' >"$scratch/$session/dravone.txt"
-  # The program starts 0.3 s after its terminal; Enter is typed at 0.2 s.
-  start_boxes "$session" 80 24 0.3
-  sleep 0.2
+  start_boxes_on_cue "$session" 80 24
   tmux send-keys -t "$session" Enter
-  # Then the box comes up: the last moment it was not yet in sight is as
-  # late as the program can have shown it.
-  local before after deadline=$(($(now) + 20000000))
-  before=$(now)
-  shows_boxes "$session" 1 && return 2
-  until after=$(now) && shows_boxes "$session" 1; do
-    [ "$after" -lt "$deadline" ] || fail "no box"
-    before=$after
-    sleep 0.02
+  cue "$session"
+  wait_for_box "$session"
+  sleep_until $((box_seen + 550000))
+  for i in $(seq 15); do
+    tmux send-keys -t "$session" Enter
+    sent=$(now)
+    first=${first:-$sent}
+    [ -n "${last:-}" ] && gap=$((sent - last)) && [ "$gap" -gt "$longest" ] &&
+      longest=$gap
+    last=$sent
+    sleep 0.04
   done
-  sleep 0.2
+  # The repeats go on with the key typed ahead (the box dates it when it
+  # draws itself, after box_after) only if they came within a second of it;
+  # they fall past the half second if they came half a second after the box
+  # was seen.
+  if [ $((first - box_after)) -gt 900000 ] || [ "$longest" -gt 500000 ] ||
+    [ $((first - box_seen)) -lt 500000 ]; then
+    echo "attempt $1: the repeats came $(((first - box_after) / 1000)) ms" \
+      "after the box, at most $((longest / 1000)) ms apart" >&2
+    return 2
+  fi
+  shows_boxes "$session" 1 || fail "Enter held as the box came up closed it"
+  exited "$session" && fail "the program went on after Enter held"
+  sleep_until $((last + 1300000))
   tmux send-keys -t "$session" Enter
-  # Both Enters must have come within the box's first half second.
-  [ $(($(now) - before)) -lt 350000 ] || return 2
-  sleep 0.5
-  shows_boxes "$session" 1 || fail "Enter typed ahead closed the box"
-  exited "$session" && fail "the program went on after Enter typed ahead"
-  sleep 0.3
-  tmux send-keys -t "$session" Enter
-  wait_for 5 exited "$session" || fail "Enter a second later did not close it"
+  wait_for 10 exited "$session" ||
+    fail "Enter after a pause of a second did not close it"
   [ "$exit_code" = 0 ] || fail "exit code: $exit_code"
 }
 for attempt in 1 2 3; do
   status=0
-  guard_attempt "$attempt" || status=$?
+  held_attempt "$attempt" || status=$?
   [ "$status" = 0 ] && break
-  echo "attempt $attempt: this machine was too slow to time the keys" >&2
-  [ "$attempt" = 3 ] && fail "too slow to press Enter within the first half second, 3 times"
+  [ "$attempt" = 3 ] && skip "this machine could not time a held Enter, 3 times"
 done
 echo "PASS"

@@ -8,16 +8,17 @@
 . "$(dirname "$0")/tmux_boxes.sh" "$1"
 
 # Enter, again and again until the screen shows COUNT boxes: a box takes
-# Enter only after its first half second, whose timing is not this test's
-# business.
+# Enter only after its first half second, and keys in that half second
+# hold it until the keyboard rests a second; that timing is not this
+# test's business.
 enter_until_boxes() {
   tmux send-keys -t "$1" Enter
-  sleep 0.2
+  sleep 1.2
   shows_boxes "$1" "$2"
 }
 enter_until_exited() {
   tmux send-keys -t "$1" Enter
-  sleep 0.2
+  sleep 1.2
   exited "$1"
 }
 

@@ -37,6 +37,9 @@ bottom_shows() {
   grep -qE -- "-- $1/[0-9]+ -\+\$" <<<"$box"
 }
 wait_for 10 bottom_shows 1-36 || fail "no tall box"
+# Past the box's first half second, so the keys below are no run of typing
+# that would hold the last Enter back.
+sleep 0.6
 head -n1 <<<"$box" | grep -q '^+- dravone -' || fail "the top of the tall box left"
 grep -q '^|  *\[ OK \]  *|$' <<<"$box" || fail "no OK under the tall text"
 bottom=$(tail -n1 <<<"$box")

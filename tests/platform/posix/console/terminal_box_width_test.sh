@@ -58,7 +58,9 @@ in_sight() {
 wait_for 20 in_sight 1-1 || fail "at 20x5, caption, button or edge out of sight"
 tmux send-keys -t small Down
 wait_for 5 in_sight 2-2 || fail "at 20x5, the text does not scroll"
-sleep 0.6
+# Down may have come in the box's first half second: Enter waits for the
+# keyboard's rest.
+sleep 1.1
 tmux send-keys -t small Enter
 wait_for 5 exited small || fail "the program did not end"
 [ "$exit_code" = 0 ] || fail "exit code: $exit_code"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/portable/close_key_guard.h"
+
 namespace platform {
 namespace {
 
@@ -96,6 +98,34 @@ TEST(TerminalKeysTest, AKeyIsTimedByItsFirstByte) {
   ASSERT_EQ(keys.size(), 2u);
   EXPECT_EQ(keys[1].key, TerminalKey::kEscape);
   EXPECT_EQ(keys[1].at_ms, 130);
+}
+
+TEST(TerminalKeysTest, KeysReadTogetherAreDatedAsTyped) {
+  // A typist at six keys a second, Enter among them, and a program kept
+  // from reading for 1.2 s: the keys of that time come in one read.
+  TerminalKeyParser parser;
+  std::vector<TerminalKeyPress> keys;
+  parser.Feed("a", 1000, &keys);
+  DateKeysOfOneRead(&keys, 0, 900, 1000);
+  parser.Feed("bc\rde f\r", 2200, &keys);
+  DateKeysOfOneRead(&keys, 1, 1000, 2200);
+  ASSERT_EQ(keys.size(), 9u);
+  EXPECT_EQ(keys[0].at_ms, 1000);
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    EXPECT_EQ(keys[i].at_ms, 1000 + 150 * static_cast<long long>(i)) << i;
+  }
+  // So the box's guard sees the typing go on, with no pause in it.
+  CloseKeyGuard guard(CloseKeyGuard::KeyUps::kUnseen);
+  guard.Shown(700);
+  for (const TerminalKeyPress& key : keys) {
+    EXPECT_FALSE(guard.KeyDown(static_cast<unsigned>(key.key), key.at_ms))
+        << key.at_ms;
+  }
+  // One key alone keeps the moment it was read.
+  parser.Feed("\r", 3300, &keys);
+  DateKeysOfOneRead(&keys, 9, 2200, 3300);
+  EXPECT_EQ(keys[9].at_ms, 3300);
+  EXPECT_TRUE(guard.KeyDown(static_cast<unsigned>(keys[9].key), 3300));
 }
 
 TEST(TerminalKeysTest, ScrollsWithinTheText) {

@@ -47,6 +47,65 @@ start_boxes() {
      status=\$?; stty -a >stty-after; echo \$status >exit-code; sleep 600"
 }
 
+# start_boxes_on_cue SESSION COLUMNS ROWS: runs the program as start_boxes
+# does (its exit code in SESSION/exit-code), but only once cue SESSION is
+# called; until then the terminal holds what is typed. What the program writes is kept in $scratch/SESSION.out,
+# as the terminal reads it.
+start_boxes_on_cue() {
+  local session=$1 columns=$2 rows=$3
+  tmux new-session -d -s "$session" -x "$columns" -y "$rows" -c "$scratch/$session" \
+    "until [ -e go ]; do sleep 0.01; done
+     env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C \
+       FROZEN_CLOCK_LIB=\"$scratch/frozen_clock.so\" \
+       \"$frozen_clock\" \"2024-03-05 10:20:30\" \"$program\"
+     echo \$? >exit-code; sleep 600"
+  : >"$scratch/$session.out"
+  tmux pipe-pane -t "$session" -O "cat >>'$scratch/$session.out'"
+}
+
+cue() {
+  : >"$scratch/$1/go"
+}
+
+# box_drawn SESSION: the program has drawn a box on the terminal (read from
+# what it wrote, without asking tmux).
+box_drawn() {
+  local written=
+  read -r -d '' written <"$scratch/$1.out" || true
+  [[ $written == *'[ OK ]'* ]]
+}
+
+# now: a clock in microseconds.
+now() { echo "${EPOCHREALTIME/./}"; }
+
+# sleep_until MOMENT: sleeps until then (microseconds, as now gives).
+sleep_until() {
+  local left=$(($1 - $(now)))
+  [ "$left" -le 0 ] ||
+    sleep "$(printf '%d.%06d' $((left / 1000000)) $((left % 1000000)))"
+}
+
+# wait_for_box SESSION: waits until the program has drawn its box; sets
+# box_after and box_seen, in microseconds, to a moment before it was drawn
+# and the moment it was seen.
+# shellcheck disable=SC2034 # read by the tests
+wait_for_box() {
+  local check deadline=$(($(now) + 20000000))
+  box_after=$(now)
+  until check=$(now) && box_drawn "$1"; do
+    [ "$check" -lt "$deadline" ] || fail "no box"
+    box_after=$check
+    sleep 0.01
+  done
+  box_seen=$(now)
+}
+
+# skip REASON: the test could not be run here; ctest counts it skipped.
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
 # capture SESSION: what its terminal shows, underlines as escapes.
 capture() {
   screen=$(tmux capture-pane -p -e -t "$1")

@@ -42,7 +42,7 @@ expect_box_with_a_bell() {
   count=$(bells)
   [ "$count" -gt "$rung" ] || fail "no bell for box $id"
   rung=$count
-  close_when_it_takes_a_key "$id"
+  close_with Return "$id"
 }
 
 printf '0000-00-00 Um\r\n' >dravone.txt

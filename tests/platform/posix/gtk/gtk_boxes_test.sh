@@ -28,12 +28,10 @@ id=$(wait_for_window "$title")
 [ "$(xprop -id "$id" WM_CLASS)" = 'WM_CLASS(STRING) = "dravone", "Dravone"' ] ||
   fail "class: $(xprop -id "$id" WM_CLASS)"
 import -window "$id" "$screenshot"
-press "$id" Return
-wait_until_gone "$id"
+close_with Return "$id"
 
 id=$(wait_for_window "$title")
-press "$id" Escape
-wait_until_gone "$id"
+close_with Escape "$id"
 
 id=$(wait_for_window "$title")
 click_ok "$id"
@@ -56,8 +54,7 @@ printf '0000-00-00 Um\r\n' >dravone.txt
 start_program
 for _ in report alert; do
   id=$(wait_for_window "$title")
-  press "$id" Return
-  wait_until_gone "$id"
+  close_with Return "$id"
 done
 expect_exit 0
 
@@ -65,7 +62,6 @@ expect_exit 0
 printf '12abc\r\n' >dravone.tim
 start_program
 id=$(wait_for_window 'Application Error')
-press "$id" Escape
-wait_until_gone "$id"
+close_with Escape "$id"
 expect_exit 1
 echo "PASS"

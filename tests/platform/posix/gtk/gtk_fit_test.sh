@@ -57,8 +57,7 @@ on_screen "$id" "400-letter word"
 [ "$FRAME_WIDTH" -le 620 ] || fail "the long word widened the box: $FRAME_WIDTH"
 [ "$FRAME_HEIGHT" -le 400 ] || fail "eight lines of text in a box $FRAME_HEIGHT high"
 import -window root "$shots/gtk-400-letter-word.png"
-press "$id" Return
-wait_until_gone "$id"
+close_with Return "$id"
 closed=$(date +%s%N)
 
 # A megabyte: the box fits, End scrolls the text to its end.
@@ -76,7 +75,6 @@ for _ in $(seq 50); do
 done
 [ "$(differing_pixels top.png end.png)" -gt 1000 ] || fail "End did not scroll"
 import -window root "$shots/gtk-1-megabyte-end.png"
-press "$id" Escape
-wait_until_gone "$id"
+close_with Escape "$id"
 expect_exit 0
 echo "PASS"

@@ -49,8 +49,7 @@ box_spoken() {
   id=$(wait_for_window "$1")
   shift
   for line in "$@"; do wait_for_speech "$line"; done
-  press "$id" Return
-  wait_until_gone "$id"
+  close_with Return "$id"
 }
 
 wait_for_speech 'Screen reader on.'

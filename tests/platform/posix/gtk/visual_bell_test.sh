@@ -74,7 +74,7 @@ show_alerts() {
   for _ in $(seq "$alerts"); do
     id=$(wait_for_window dravone)
     sleep "$1"
-    close_when_it_takes_a_key "$id"
+    close_with Return "$id"
   done
   expect_exit 0
 }

@@ -32,8 +32,7 @@ close_box_after_bells() {
   local id
   id=$(wait_for_window dravone)
   sleep 1.5
-  press "$id" Return
-  wait_until_gone "$id"
+  close_with Return "$id"
 }
 
 pactl subscribe >events 2>/dev/null &

@@ -23,13 +23,19 @@ fail() {
   exit 1
 }
 
+# skip REASON: the test could not be run here; ctest counts it skipped.
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
 # An X server on the first free display, for this test alone, with a screen
-# of $1 pixels (1280x1024 if not given). Without -noreset it resets when its
-# last client leaves, and a program that connects during the reset is
-# turned away.
+# of $1 pixels (1280x1024 if not given) and the rest of the arguments its
+# own. Without -noreset it resets when its last client leaves, and a
+# program that connects during the reset is turned away.
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset \
-    3>"$scratch/display" >/dev/null 2>&1 &
+    "${@:2}" 3>"$scratch/display" >/dev/null 2>&1 &
   for _ in $(seq 100); do
     [ -s "$scratch/display" ] && break
     sleep 0.1
@@ -180,14 +186,18 @@ click_ok() {
   xdotool mousemove --sync $((X + WIDTH - 40)) $((Y + HEIGHT - 20)) click 1
 }
 
-# Presses Return on box $1 until it closes, as a user in a hurry would: a
-# box may take no key in its first moments.
-close_when_it_takes_a_key() {
-  for _ in $(seq 100); do
-    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null &&
-      xdotool key Return
-    xwininfo -id "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
+# close_with KEY ID: presses KEY on box ID as press does, then again after
+# each rest of a second until the box closes. A first key that came in the
+# box's first half second (its first frames may come late on a busy
+# machine) began a run of typing, which only a rest ends.
+close_with() {
+  press "$2" "$1"
+  for _ in $(seq 10); do
+    for _ in $(seq 12); do
+      xwininfo -id "$2" >/dev/null 2>&1 || return 0
+      sleep 0.1
+    done
+    timeout 5 xdotool windowfocus --sync "$2" 2>/dev/null && xdotool key "$1"
   done
-  fail "box $1 takes no key"
+  wait_until_gone "$2"
 }
