@@ -32,17 +32,20 @@ struct Search {
   HWND found = nullptr;
 };
 
+// Generous: a text of millions of characters crosses between processes.
+constexpr UINT kReplyTimeout = 60000;
+
 std::wstring TextOf(HWND window) {
   DWORD_PTR length = 0;
-  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 2000,
-                           &length)) {
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK,
+                           kReplyTimeout, &length)) {
     return std::wstring();
   }
   std::wstring text(length + 1, L'\0');
   DWORD_PTR copied = 0;
   SendMessageTimeoutW(window, WM_GETTEXT, text.size(),
-                      reinterpret_cast<LPARAM>(text.data()), SMTO_BLOCK, 2000,
-                      &copied);
+                      reinterpret_cast<LPARAM>(text.data()), SMTO_BLOCK,
+                      kReplyTimeout, &copied);
   text.resize(copied);
   return text;
 }
