@@ -76,17 +76,29 @@ TEST_F(CheckRunTest, ReadsTheListAsTheProgramDoes) {
     WriteBytes("dravone.txt", list);
     EXPECT_EQ(Check({}), 0) << testing::PrintToString(list);
     EXPECT_EQ(out_.text, "dravone.txt: 2 lines read, 1 reminder, 0 findings\n");
-    // The same without its mark: a hint first, over what the program makes
-    // of it.
-    WriteBytes("dravone.txt", list.substr(2));
+    // The same without its mark: that one finding, and none of the NUL
+    // beside each character.
+    const std::string unmarked =
+        Utf16(
+            "0000-00-00 Ol\xE1\r\n2026-12-25 Natal\r\n\r\nAnos:\r\n"
+            "0000-07-14 Anos da In\xEAs\r\n",
+            big_endian)
+            .substr(2);
+    WriteBytes("dravone.txt", unmarked + "\x1A\r\nx\r\n");
     EXPECT_EQ(Check({}), 1);
-    EXPECT_EQ(out_.text.substr(0, out_.text.find('\n')),
+    const std::size_t first_end = out_.text.find('\n');
+    EXPECT_EQ(out_.text.substr(0, first_end),
               "dravone.txt:1: the list looks like UTF-16 (Windows' "
               "\"Unicode\") saved without its byte-order mark, so the program "
               "reads it byte by byte and finds no dates: save it again as "
               "\"Unicode\" or \"UTF-8 with BOM\" (in Notepad: Save As, "
               "Encoding)")
-        << testing::PrintToString(list);
+        << testing::PrintToString(unmarked);
+    const std::string rest = out_.text.substr(first_end + 1);
+    EXPECT_EQ(rest.rfind("dravone.txt: ", 0), 0u) << out_.text;
+    EXPECT_NE(rest.find(" reminders, 1 finding\n"), std::string::npos)
+        << out_.text;
+    EXPECT_EQ(rest.find('\n'), rest.size() - 1) << out_.text;
   }
   // Text with NUL bytes of its own is no UTF-16.
   WriteBytes("dravone.txt", std::string("0000-00-00 a\0b\0c\0d\0\r\n", 22));
