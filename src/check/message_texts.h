@@ -74,6 +74,8 @@ struct MessageTexts {
   const char* reason_device_error = nullptr;
   const char* reason_unresolved_name = nullptr;
   const char* reason_other = nullptr;
+  // No list here, one in Documents: {1} that list.
+  const char* list_in_documents = nullptr;
 
   const char* nothing_shown = nullptr;  // {1} day
 

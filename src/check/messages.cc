@@ -249,6 +249,10 @@ std::string Messages::NotAFile(const std::string& list,
               {list, Fill(texts_.not_a_file_folder, {inside})});
 }
 
+std::string Messages::ListInDocuments(const std::string& list) const {
+  return Fill(texts_.list_in_documents, {list});
+}
+
 std::string Messages::NothingShown(const Date& day) const {
   return Fill(texts_.nothing_shown, {FormatDate(day)});
 }

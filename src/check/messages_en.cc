@@ -100,6 +100,9 @@ MessageTexts MakeEnglishTexts() {
   texts.reason_unresolved_name =
       "the system cannot resolve its name (a loop of symbolic links?)";
   texts.reason_other = "a system error";
+  texts.list_in_documents =
+      "dravone-check: at login Dravone starts in your Documents folder, "
+      "whose list is {1}; to check it: dravone-check \"{1}\"";
   texts.nothing_shown = "{1}: nothing shown";
   texts.usage =
       "usage: dravone-check [FILE] [--on DATE | --from DATE --to DATE | "

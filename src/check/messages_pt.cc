@@ -108,6 +108,9 @@ MessageTexts MakePortugueseTexts() {
       "o sistema não consegue resolver o nome (um ciclo de ligações "
       "simbólicas?)";
   texts.reason_other = "um erro do sistema";
+  texts.list_in_documents =
+      "dravone-check: ao iniciar sessão, o Dravone começa na pasta "
+      "Documentos, cuja lista é {1}; para a verificar: dravone-check \"{1}\"";
   texts.nothing_shown = "{1}: nada a mostrar";
   texts.usage =
       "uso: dravone-check [FICHEIRO] [--on DATA | --from DATA --to DATA | "
