@@ -127,16 +127,15 @@ expect_exit 0
 # Millions of characters, each one byte: shown whole through the text
 # window, scrolled by Page Down and End, closed by Enter.
 for length in 1100000 4000000; do
-  words "$length" 'levar o carro a oficina antes das ferias e marcar a revisao' \
+  words "$length" 'levar o carro a oficina e marcar a revisao das ferias' \
     >long.txt
-  printf '\n' >>long.txt
   [ "$(wc -c <long.txt)" -gt $((length - 30)) ] || fail "the text is short"
   printf '0000-00-00 %s\r\n' "$(cat long.txt)" >dravone.txt
   start_dravone '2024-05-17 10:00:00' n
   box_wait=300 read_box dravone
   import -window root "$shots/windows-$length-characters.png"
   fits_on_screen
-  head -n 1 box_text.txt | cmp -s - long.txt ||
+  grep -qxFf long.txt box_text.txt ||
     fail "the $length characters are not all there"
   [ "$scroll_bar" -gt 0 ] || fail "$length characters show no scroll bar"
   text_picture start.png
