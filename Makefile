@@ -53,11 +53,12 @@ test-fuzz: fuzz-build
 fuzz: fuzz-build
 	scripts/fuzz
 
-# build/windows/dravone.exe and dravone-check.exe.
+# build/windows/dravone.exe, dravone-check.exe and dravone-start.exe.
 windows:
 	@scripts/install-deps windows
 	@cmake --preset windows >/dev/null
-	@cmake --build --preset windows --target dravone dravone-check
+	@cmake --build --preset windows --target dravone dravone-check \
+		dravone-start
 
 # The cross-built tests and the end-to-end runs, under Wine in a session of
 # their own (prefix, display and server made for this run only).
