@@ -53,11 +53,12 @@ test-fuzz: fuzz-build
 fuzz: fuzz-build
 	scripts/fuzz
 
-# build/windows/dravone.exe and dravone-check.exe.
+# build/windows/dravone.exe, dravone-check.exe and dravone-start.exe.
 windows:
 	@scripts/install-deps windows
 	@cmake --preset windows >/dev/null
-	@cmake --build --preset windows --target dravone dravone-check
+	@cmake --build --preset windows --target dravone dravone-check \
+		dravone-start
 
 # The cross-built tests and the end-to-end runs, under Wine in a session of
 # their own (prefix, display and server made for this run only).
@@ -97,20 +98,23 @@ package-windows:
 	@cmake --build --preset windows --target installer
 
 # Installs, starts and uninstalls it under Wine, for the user and for all
-# users, each in a session of its own.
+# users, and with Documents moved, each in a session of its own.
+# INSTALLER_TESTS picks some of them.
 win = $(CURDIR)/build/windows
 win_test = $(CURDIR)/build/windows-test
+INSTALLER_TESTS ?= per_user all_users documents
 test-package-windows: package-windows
 	@scripts/install-deps test
 	@cmake --preset windows-test >/dev/null
 	@cmake --build --preset windows-test --target shell_probe box_reader
-	for mode in per_user all_users; do \
+	for test in $(INSTALLER_TESTS); do \
 	SETUP=$(win)/dravone-setup.exe DRAVONE_EXE=$(win)/dravone.exe \
-	CHECKER_EXE=$(win)/dravone-check.exe \
+	CHECKER_EXE=$(win)/dravone-check.exe STARTER_EXE=$(win)/dravone-start.exe \
 	SHELL_PROBE=$(win_test)/shell_probe.exe BOX_READER=$(win_test)/box_reader.exe \
-	EXAMPLE_LIST=$(CURDIR)/examples/dravone.txt \
+	FIRST_LIST=$(CURDIR)/packaging/windows/first-list.txt \
+	WINDOWS_ICON=$(win)/icon/dravone.ico \
 	SCREENSHOT_DIR=$(win_test)/screenshots \
-		tests/wine/session sh tests/windows-installer/$$mode.sh || exit 1; \
+		tests/wine/session sh tests/windows-installer/$$test.sh || exit 1; \
 	done
 
 # Micro-benchmarks of the reading path, then whole runs of the optimised

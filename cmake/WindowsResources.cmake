@@ -20,9 +20,43 @@ list(JOIN parts "," DRAVONE_VERSION_COMMAS)
 # The notice the programs and the installer carry.
 set(DRAVONE_COPYRIGHT "© 2026 Software Quarnel")
 
+# The icon as Windows takes it, build/.../icon/dravone.ico: the drawing
+# rendered at every size the shell asks for (Explorer's lists at 16 to 48,
+# its large views at 64 to 256, 150 and 200 % scaling between), each one
+# bitmap, 256 stored as PNG (icoutils' icotool). Target dravone_windows_icon.
+set(DRAVONE_WINDOWS_ICON ${CMAKE_BINARY_DIR}/icon/dravone.ico)
+dravone_render_icon(icon_pngs 16 24 32 48 64 128 256)
+find_program(DRAVONE_ICOTOOL icotool REQUIRED)
+set(icon_bitmaps ${icon_pngs})
+list(FILTER icon_bitmaps EXCLUDE REGEX "/256x256/")
+add_custom_command(OUTPUT ${DRAVONE_WINDOWS_ICON}
+  COMMAND ${DRAVONE_ICOTOOL} --create --output=${DRAVONE_WINDOWS_ICON}
+          ${icon_bitmaps} --raw=${CMAKE_BINARY_DIR}/icon/256x256/dravone.png
+  DEPENDS ${icon_pngs}
+  VERBATIM)
+add_custom_target(dravone_windows_icon DEPENDS ${DRAVONE_WINDOWS_ICON})
+
+# dravone_windows_resources(TARGET DESCRIPTION [ICON] [DATA NAME FILE...]):
+# the manifest and version information, with the icon (for the program the
+# shortcuts start; the others keep the generic one) and files of data
+# under their names (RT_RCDATA) when asked.
 function(dravone_windows_resources target description)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "ICON" "" "DATA")
   set(DRAVONE_PROGRAM_NAME ${target})
   set(DRAVONE_DESCRIPTION ${description})
+  set(DRAVONE_MORE_RESOURCES "")
+  set(depends "")
+  if(arg_ICON)
+    string(APPEND DRAVONE_MORE_RESOURCES
+           "1 ICON \"${DRAVONE_WINDOWS_ICON}\"\n")
+    list(APPEND depends ${DRAVONE_WINDOWS_ICON})
+    add_dependencies(${target} dravone_windows_icon)
+  endif()
+  while(arg_DATA)
+    list(POP_FRONT arg_DATA name file)
+    string(APPEND DRAVONE_MORE_RESOURCES "${name} RCDATA \"${file}\"\n")
+    list(APPEND depends ${file})
+  endwhile()
 
   set(out ${CMAKE_CURRENT_BINARY_DIR})
   set(DRAVONE_MANIFEST ${out}/${target}.exe.manifest)
@@ -32,7 +66,7 @@ function(dravone_windows_resources target description)
                  @ONLY)
   target_sources(${target} PRIVATE ${out}/${target}.rc)
   set_source_files_properties(${out}/${target}.rc PROPERTIES
-    OBJECT_DEPENDS ${DRAVONE_MANIFEST})
+    OBJECT_DEPENDS "${DRAVONE_MANIFEST};${depends}")
   set_target_properties(${target} PROPERTIES
     DRAVONE_MANIFEST ${DRAVONE_MANIFEST})
 

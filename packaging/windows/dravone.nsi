@@ -3,20 +3,28 @@
 ; uninstall entry in their own registry hive, a Startup shortcut that starts
 ; it at every login in their Documents folder, where their reminder list
 ; lives, and a Start menu folder with entries to start it now, to edit the
-; list in Notepad and to check the list. For all users (/AllUsers, or the
-; page an administrator sees) it installs under Program Files with the
-; shortcuts in the common folders; each account still starts it in its own
-; Documents. In European Portuguese, as the program. The source is UTF-8.
+; list in Notepad and to check the list. For all users (/AllUsers, or its
+; choice on the first page) it installs under Program Files with the
+; shortcuts in the common folders, once Windows has an administrator's
+; approval. Every shortcut starts dravone-start.exe, which finds the
+; account's Documents as Windows knows it at that moment (OneDrive or a
+; redirection may move it at any time) and starts there. In European
+; Portuguese, as the program. The source is UTF-8.
 ; makensis -INPUTCHARSET UTF8 -DVERSION=1.0 -DVERSION_QUAD=1.0.0.0
 ;          -DCOPYRIGHT="© 2026 Software Quarnel" -DPROGRAM=dravone.exe
-;          -DCHECKER=dravone-check.exe -DEXAMPLE_LIST=dravone.txt
+;          -DCHECKER=dravone-check.exe -DSTARTER=dravone-start.exe
+;          -DICON=dravone.ico -DSIDE_PICTURE=side.bmp
 ;          -DMANIFEST=dravone-setup.exe.manifest -DOUTFILE=dravone-setup.exe
 ;          dravone.nsi
+;
+; Exit codes besides NSIS's own (0 installed, 1 cancelled): 2 for this user
+; alone over an install for all users; 3 an older version over a newer one,
+; silently; 4 for all users without an administrator's approval.
 
-!ifndef VERSION | VERSION_QUAD | COPYRIGHT | PROGRAM | CHECKER | EXAMPLE_LIST \
-    | MANIFEST | OUTFILE
-  !error "define VERSION, VERSION_QUAD, COPYRIGHT, PROGRAM, CHECKER, \
-EXAMPLE_LIST, MANIFEST and OUTFILE"
+!ifndef VERSION | VERSION_QUAD | COPYRIGHT | PROGRAM | CHECKER | STARTER \
+    | ICON | SIDE_PICTURE | MANIFEST | OUTFILE
+  !error "define VERSION, VERSION_QUAD, COPYRIGHT, PROGRAM, CHECKER, STARTER, \
+ICON, SIDE_PICTURE, MANIFEST and OUTFILE"
 !endif
 
 Unicode true
@@ -27,42 +35,25 @@ SetCompressor /SOLID lzma
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Dravone"
 !define ACTIVE_SETUP_KEY "Software\Microsoft\Active Setup\Installed Components\Dravone"
-!define NOTEPAD "$WINDIR\notepad.exe"
+!define STARTER_NAME "dravone-start.exe"
+; Codes this setup ends with, and the switch that marks the setup run again
+; for an administrator's approval.
+!define EXIT_ALL_USERS_THERE 2
+!define EXIT_NEWER_THERE 3
+!define EXIT_NO_APPROVAL 4
+!define RELAUNCHED "/RunAs"
 
-; The mode: the current user unless /AllUsers, or the page, asks for all
-; users; an administrator too starts from the current user. A setup run
-; again finds the folder of the install it replaces in its uninstall entry.
-!define MULTIUSER_EXECUTIONLEVEL Highest
-!define MULTIUSER_MUI
-!define MULTIUSER_INSTALLMODE_COMMANDLINE
-!define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
-!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
-!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallLocation"
-!define MULTIUSER_INSTALLMODE_INSTDIR "Dravone"
-!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
-!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
-!define MULTIUSER_USE_PROGRAMFILES64
-; The uninstaller takes its mode from where it is (un.onInit).
-!define MULTIUSER_NOUNINSTALL
-!define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE "Só um administrador pode \
-instalar o Dravone para todos os utilizadores deste computador."
-!define MULTIUSER_INSTALLMODEPAGE_TEXT_TOP "Só para si, o Dravone começa \
-quando inicia sessão. Para todos os utilizadores, começa quando qualquer \
-pessoa inicia sessão neste computador, cada uma com a lista de lembretes dos \
-seus Documentos."
-!define MULTIUSER_INSTALLMODEPAGE_TEXT_ALLUSERS \
-  "Instalar para todos os utilizadores"
-!define MULTIUSER_INSTALLMODEPAGE_TEXT_CURRENTUSER "Instalar apenas para si"
-!define MULTIUSER_INSTALLMODEPAGE_SHOWUSERNAME
-!include MultiUser.nsh
 !include MUI2.nsh
 !include LogicLib.nsh
 !include FileFunc.nsh
+!include WordFunc.nsh
+!include nsDialogs.nsh
 
 ; The setup's own manifest (packaging/windows/dravone-setup.exe.manifest.in)
 ; in place of the one makensis writes, which names the installer's maker:
-; makensis writes none when it is asked for nothing. The run level MultiUser
-; asks for, "highest", is the manifest's highestAvailable.
+; makensis writes none when it is asked for nothing. It asks for asInvoker:
+; the setup runs as the user who starts it, and asks Windows for an
+; administrator only to install for all users (RunElevated).
 RequestExecutionLevel none
 ManifestSupportedOS none
 PEAddResource "${MANIFEST}" "#24" "#1"
@@ -76,12 +67,30 @@ OutFile "${OUTFILE}"
 ShowInstDetails show
 ShowUninstDetails show
 
-; The installing user's list, the first lines of the last page, and the
-; folder of an install in the other mode ("" if none).
+; "CurrentUser" or "AllUsers"; whether the token holds an administrator's
+; rights now (1), /D= gave the folder (1), this is the setup run again for
+; the approval (1).
+Var Mode
+Var Elevated
+Var FolderGiven
+Var Relaunched
+; The installing user's list, the first lines of the last page, the folder
+; of an install in the other mode ("" if none), the version of the install
+; this one replaces ("" if none), and what the folder page and the last
+; page say of it.
 Var List
 Var StartsWhen
 Var OtherInstall
+Var OldVersion
+Var Updating
+Var Updated
+; The mode page's two choices.
+Var CurrentUserChoice
+Var AllUsersChoice
 
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
 !define MUI_ABORTWARNING
 !define MUI_ABORTWARNING_TEXT "Quer mesmo cancelar a instalação do Dravone?"
 !define MUI_ABORTWARNING_CANCEL_DEFAULT
@@ -90,9 +99,9 @@ Var OtherInstall
   "Quer mesmo cancelar a desinstalação do Dravone?"
 !define MUI_UNABORTWARNING_CANCEL_DEFAULT
 
-!define MULTIUSER_PAGE_CUSTOMFUNCTION_LEAVE ModeChosen
-!insertmacro MULTIUSER_PAGE_INSTALLMODE
+Page custom ModePage ModePageLeave
 
+!define MUI_DIRECTORYPAGE_TEXT_TOP "$Updating"
 !insertmacro MUI_PAGE_DIRECTORY
 
 !define MUI_PAGE_HEADER_TEXT "A instalar"
@@ -172,9 +181,9 @@ LangString ^CopyDetails ${LANG_PORTUGUESE} "Copiar os detalhes para a Área de T
 ; REMOVE_INSTALL ROOT FOLDER: removes the install that the uninstall entry
 ; under ROOT records, whose program is in FOLDER: the shortcuts recorded
 ; there (they may lie in another account's profile than the one running
-; now), the program with a record a start from its folder left beside it,
-; and the entry. The user's list and record in Documents stay: they are the
-; user's data.
+; now), the programs with a record a start from their folder left beside
+; them, and the entry. The user's list and record in Documents stay: they
+; are the user's data.
 !macro REMOVE_INSTALL ROOT FOLDER
   ReadRegStr $0 ${ROOT} "${UNINSTALL_KEY}" "StartupShortcut"
   ${If} $0 != ""
@@ -189,7 +198,9 @@ LangString ^CopyDetails ${LANG_PORTUGUESE} "Copiar os detalhes para a Área de T
   ${EndIf}
   Delete "${FOLDER}\dravone.exe"
   Delete "${FOLDER}\dravone-check.exe"
+  Delete "${FOLDER}\${STARTER_NAME}"
   Delete "${FOLDER}\dravone.tim"
+  ; Left by the setups before dravone-start.exe wrote the first list.
   Delete "${FOLDER}\exemplo.txt"
   Delete "${FOLDER}\uninstall.exe"
   RMDir "${FOLDER}"
@@ -197,77 +208,310 @@ LangString ^CopyDetails ${LANG_PORTUGUESE} "Copiar os detalhes para a Área de T
   DeleteRegKey ${ROOT} "${ACTIVE_SETUP_KEY}"
 !macroend
 
-Function .onInit
-  !insertmacro MULTIUSER_INIT
-  ; An administrator settles the mode on the page (ModeChosen); without
-  ; it, silent or not an administrator, it is settled now.
-  ${IfNot} ${Silent}
-    ${If} $MultiUser.Privileges == "Admin"
-    ${OrIf} $MultiUser.Privileges == "Power"
+!macro ELEVATION UN
+; $Elevated: 1 when this process holds an administrator's rights
+; (TokenElevation), as writing Program Files and HKLM needs.
+Function ${UN}FindElevation
+  StrCpy $Elevated 0
+  System::Call 'kernel32::GetCurrentProcess() p .r0'
+  System::Call 'advapi32::OpenProcessToken(p r0, i 8, *p .r1) i .r2'
+  ${If} $2 <> 0
+    System::Call 'advapi32::GetTokenInformation(p r1, i 20, *i .r3, i 4, *i .r4) i .r2'
+    ${If} $2 <> 0
+    ${AndIf} $3 <> 0
+      StrCpy $Elevated 1
+    ${EndIf}
+    System::Call 'kernel32::CloseHandle(p r1)'
+  ${EndIf}
+FunctionEnd
+
+; Runs this program again with the arguments in $R9 through the "runas"
+; verb, which asks Windows for an administrator's approval, and waits for
+; it: $R8 is its exit code, or "" when it did not start (the approval was
+; refused).
+Function ${UN}RunElevated
+  StrCpy $R8 ""
+  ; SHELLEXECUTEINFOW of 64-bit Windows, SEE_MASK_NOCLOSEPROCESS for its
+  ; process. The System plug-in packs a structure: the padding is written.
+  System::Call '*(i 112, i 0x40, p $HWNDPARENT, w "runas", w "$EXEPATH", \
+w "$R9", p 0, i ${SW_SHOWNORMAL}, i 0, p 0, p 0, p 0, p 0, i 0, i 0, p 0, \
+p 0) p .r0'
+  System::Call 'shell32::ShellExecuteExW(p r0) i .r1'
+  ${If} $1 <> 0
+    System::Call '*$0(i, i, p, p, p, p, p, i, i, p, p, p, p, i, i, p, p .r2)'
+    System::Call 'kernel32::WaitForSingleObject(p r2, i -1)'
+    System::Call 'kernel32::GetExitCodeProcess(p r2, *i .R8)'
+    System::Call 'kernel32::CloseHandle(p r2)'
+  ${EndIf}
+  System::Free $0
+FunctionEnd
+!macroend
+!insertmacro ELEVATION ""
+!insertmacro ELEVATION "un."
+
+; The mode's shell folders and registry hive, and its folder unless /D=
+; gave one: the folder of the install there is in that mode, else the
+; mode's own.
+Function SetMode
+  ${If} $Mode == "AllUsers"
+    SetShellVarContext all
+  ${Else}
+    SetShellVarContext current
+  ${EndIf}
+  ${If} $FolderGiven == 1
+    Return
+  ${EndIf}
+  ReadRegStr $INSTDIR SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $INSTDIR != ""
+    Return
+  ${EndIf}
+  ${If} $Mode == "AllUsers"
+    StrCpy $INSTDIR "$PROGRAMFILES64\Dravone"
+  ${Else}
+    ; FOLDERID_UserProgramFiles.
+    StrCpy $INSTDIR "$LOCALAPPDATA\Programs\Dravone"
+  ${EndIf}
+FunctionEnd
+
+; For all users without an administrator's rights: runs the setup again
+; through "runas", with the same switches and /RunAs, and ends as it
+; ends. $R8 is "no" when the approval was not had: Windows refused it, or
+; the setup run again still has no rights (no UAC to ask), which then ends
+; with EXIT_NO_APPROVAL and says nothing: the first one says it.
+Function GetApproval
+  StrCpy $R8 ""
+  ${If} $Mode != "AllUsers"
+  ${OrIf} $Elevated == 1
+    Return
+  ${EndIf}
+  ${If} $Relaunched == 1
+    SetErrorLevel ${EXIT_NO_APPROVAL}
+    Quit
+  ${EndIf}
+  StrCpy $R9 "/AllUsers ${RELAUNCHED}"
+  ${If} ${Silent}
+    StrCpy $R9 "$R9 /S"
+  ${EndIf}
+  ; Last, as NSIS reads it.
+  ${If} $FolderGiven == 1
+    StrCpy $R9 "$R9 /D=$INSTDIR"
+  ${EndIf}
+  HideWindow
+  Call RunElevated
+  ${If} $R8 != ""
+  ${AndIf} $R8 != ${EXIT_NO_APPROVAL}
+    SetErrorLevel $R8
+    Quit
+  ${EndIf}
+  ShowWindow $HWNDPARENT ${SW_SHOW}
+  MessageBox MB_OK|MB_ICONEXCLAMATION "Para instalar o Dravone para todos \
+os utilizadores deste computador, o Windows tem de ter a aprovação de um \
+administrador, e não a teve. O Dravone não foi instalado para todos.$\r$\n\
+$\r$\nPode instalá-lo só para si, sem essa aprovação." /SD IDOK
+  ${If} ${Silent}
+    SetErrorLevel ${EXIT_NO_APPROVAL}
+    Quit
+  ${EndIf}
+  StrCpy $R8 "no"
+FunctionEnd
+
+; What the chosen mode finds there: an install in the other mode (it
+; says so; for this user alone over one for all users it refuses) and the
+; version it replaces (older over newer only when the user says so). $R8
+; is "stay" when the user is to choose again.
+Function CheckInstalls
+  StrCpy $R8 ""
+  ${If} $Mode == "AllUsers"
+    ReadRegStr $OtherInstall HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $OtherInstall != ""
+      MessageBox MB_OKCANCEL|MB_ICONINFORMATION "Já tem o Dravone instalado \
+só para si, em$\r$\n$OtherInstall$\r$\n$\r$\nEssa instalação será removida \
+e substituída pela instalação para todos os utilizadores. A sua lista de \
+lembretes fica nos Documentos." /SD IDOK IDOK replace
+      StrCpy $R8 "stay"
+      Return
+      replace:
+    ${EndIf}
+  ${Else}
+    ReadRegStr $OtherInstall HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $OtherInstall != ""
+      ; A second install of their own would start Dravone twice at each
+      ; login.
+      MessageBox MB_OK|MB_ICONINFORMATION "O Dravone já está instalado para \
+todos os utilizadores deste computador, em$\r$\n$OtherInstall$\r$\n$\r$\n\
+Já começa quando inicia sessão. Para o atualizar, um administrador \
+instala-o de novo para todos os utilizadores." /SD IDOK
+      ${If} ${Silent}
+        SetErrorLevel ${EXIT_ALL_USERS_THERE}
+        Quit
+      ${EndIf}
+      StrCpy $R8 "stay"
       Return
     ${EndIf}
   ${EndIf}
-  Call FindOtherInstall
-  ${If} $MultiUser.InstallMode == "CurrentUser"
-  ${AndIf} $OtherInstall != ""
-    Call ExplainInstallForAll
-    SetErrorLevel 2
+
+  StrCpy $Updating "O Dravone ${VERSION} será instalado nesta pasta. Para \
+o instalar noutra, clique em Procurar e escolha-a."
+  StrCpy $Updated ""
+  ReadRegStr $OldVersion SHCTX "${UNINSTALL_KEY}" "DisplayVersion"
+  ${If} $OldVersion == ""
+    Return
+  ${EndIf}
+  ${VersionCompare} $OldVersion "${VERSION}" $0
+  ${If} $0 == 1
+    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "Está instalada a \
+versão $OldVersion do Dravone, mais recente do que a deste instalador, \
+${VERSION}.$\r$\n$\r$\nQuer mesmo substituí-la pela versão ${VERSION}?" \
+      /SD IDNO IDYES older
+    SetErrorLevel ${EXIT_NEWER_THERE}
+    Quit
+    older:
+    StrCpy $Updating "A versão $OldVersion do Dravone, mais recente, será \
+substituída pela versão ${VERSION}."
+    StrCpy $Updated "A versão $OldVersion do Dravone foi substituída pela \
+versão ${VERSION}."
+  ${ElseIf} $0 == 2
+    StrCpy $Updating "O Dravone será atualizado da versão $OldVersion para a \
+versão ${VERSION}."
+    StrCpy $Updated "O Dravone foi atualizado da versão $OldVersion para a \
+versão ${VERSION}."
+  ${Else}
+    StrCpy $Updating "O Dravone ${VERSION}, já instalado, será instalado de \
+novo."
+    StrCpy $Updated "O Dravone ${VERSION} foi instalado de novo."
+  ${EndIf}
+  StrCpy $Updating "$Updating$\r$\n$\r$\nA sua lista de lembretes e o \
+registo do último arranque ficam como estão. Para instalar o Dravone noutra \
+pasta, clique em Procurar e escolha-a."
+FunctionEnd
+
+Function .onInit
+  Call FindElevation
+  ${GetParameters} $R0
+  ; /D= sets the folder before this runs.
+  StrCpy $FolderGiven 0
+  ${If} $INSTDIR != ""
+    StrCpy $FolderGiven 1
+  ${EndIf}
+  StrCpy $Relaunched 0
+  ClearErrors
+  ${GetOptions} $R0 "${RELAUNCHED}" $R1
+  ${IfNot} ${Errors}
+    StrCpy $Relaunched 1
+  ${EndIf}
+  ; The mode the switches ask for; else the install there is for all
+  ; users, the one to update; else this user's own.
+  ReadRegStr $Mode HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $Mode != ""
+    StrCpy $Mode "AllUsers"
+  ${Else}
+    StrCpy $Mode "CurrentUser"
+  ${EndIf}
+  ClearErrors
+  ${GetOptions} $R0 "/CurrentUser" $R1
+  ${IfNot} ${Errors}
+    StrCpy $Mode "CurrentUser"
+  ${EndIf}
+  ClearErrors
+  ${GetOptions} $R0 "/AllUsers" $R1
+  ${IfNot} ${Errors}
+    StrCpy $Mode "AllUsers"
+  ${EndIf}
+  Call SetMode
+  ; By hand the first page settles the mode, unless this is the setup run
+  ; again for the approval.
+  ${IfNot} ${Silent}
+  ${AndIf} $Relaunched == 0
+    Return
+  ${EndIf}
+  Call GetApproval
+  Call CheckInstalls
+  ${If} $R8 == "stay"
+    ; Only by hand, once the choice was made on the first setup's page.
+    SetErrorLevel 1
     Quit
   ${EndIf}
 FunctionEnd
 
-; Sets $OtherInstall to the folder of an install in the other mode.
-Function FindOtherInstall
-  ${If} $MultiUser.InstallMode == "AllUsers"
-    ReadRegStr $OtherInstall HKCU "${UNINSTALL_KEY}" "InstallLocation"
-  ${Else}
-    ReadRegStr $OtherInstall HKLM "${UNINSTALL_KEY}" "InstallLocation"
-  ${EndIf}
-FunctionEnd
-
-; An install for all users already starts Dravone for this user too: a
-; second one of their own would start it twice at each login.
-Function ExplainInstallForAll
-  MessageBox MB_OK|MB_ICONINFORMATION "O Dravone já está instalado para \
-todos os utilizadores deste computador, em$\r$\n$OtherInstall$\r$\n$\r$\n\
-Já começa quando inicia sessão. Para o atualizar, um administrador instala-o \
-de novo para todos os utilizadores." /SD IDOK
-FunctionEnd
-
-; Leaving the page: an install for all users replaces this user's own, once
-; they agree; an install for this user alone next to one for all users is
-; refused, and the page stays.
-Function ModeChosen
-  Call FindOtherInstall
-  ${If} $OtherInstall == ""
-    Return
-  ${EndIf}
-  ${If} $MultiUser.InstallMode == "AllUsers"
-    MessageBox MB_OKCANCEL|MB_ICONINFORMATION "Já tem o Dravone instalado \
-só para si, em$\r$\n$OtherInstall$\r$\n$\r$\nEssa instalação será removida \
-e substituída pela instalação para todos os utilizadores. A sua lista de \
-lembretes fica nos Documentos." /SD IDOK IDOK done
-    Abort
-  ${Else}
-    Call ExplainInstallForAll
+Function ModePage
+  ${If} $Relaunched == 1
     Abort
   ${EndIf}
-  done:
+  !insertmacro MUI_HEADER_TEXT "Escolher utilizadores" \
+    "Escolha para quem instalar o Dravone."
+  nsDialogs::Create 1018
+  Pop $0
+  ${NSD_CreateLabel} 0 0 100% 48u "Só para si, o Dravone começa quando \
+inicia sessão. Para todos os utilizadores, começa quando qualquer pessoa \
+inicia sessão neste computador, cada uma com a lista de lembretes dos seus \
+Documentos; para isso, o Windows pede a aprovação de um administrador."
+  Pop $0
+  ${NSD_CreateRadioButton} 10u 56u -10u 12u "Instalar apenas para si"
+  Pop $CurrentUserChoice
+  ${NSD_CreateRadioButton} 10u 72u -10u 12u \
+    "Instalar para todos os utilizadores"
+  Pop $AllUsersChoice
+  ${If} $Mode == "AllUsers"
+    ${NSD_Check} $AllUsersChoice
+  ${Else}
+    ${NSD_Check} $CurrentUserChoice
+  ${EndIf}
+  ${NSD_OnClick} $CurrentUserChoice ShowShield
+  ${NSD_OnClick} $AllUsersChoice ShowShield
+  Push 0
+  Call ShowShield
+  nsDialogs::Show
 FunctionEnd
 
+; The shield on Next when going on asks for an administrator's approval.
+Function ShowShield
+  Pop $0  ; the choice clicked
+  ${NSD_GetState} $AllUsersChoice $0
+  StrCpy $1 0
+  ${If} $0 == ${BST_CHECKED}
+  ${AndIf} $Elevated == 0
+    StrCpy $1 1
+  ${EndIf}
+  GetDlgItem $0 $HWNDPARENT 1
+  ; BCM_SETSHIELD
+  SendMessage $0 0x160C 0 $1
+FunctionEnd
+
+Function ModePageLeave
+  ${NSD_GetState} $AllUsersChoice $0
+  ${If} $0 == ${BST_CHECKED}
+    StrCpy $Mode "AllUsers"
+  ${Else}
+    StrCpy $Mode "CurrentUser"
+  ${EndIf}
+  Call SetMode
+  Call GetApproval
+  ${If} $R8 == "no"
+    Abort
+  ${EndIf}
+  Call CheckInstalls
+  ${If} $R8 == "stay"
+    Abort
+  ${EndIf}
+  ; The shield is this page's alone.
+  GetDlgItem $0 $HWNDPARENT 1
+  SendMessage $0 0x160C 0 0
+FunctionEnd
+
+; Notepad on the list, in Documents as Windows knows it now.
 Function OpenList
-  Exec '"${NOTEPAD}" "$List"'
+  Exec '"$INSTDIR\${STARTER_NAME}" edit'
 FunctionEnd
 
 Section
-  ${If} $MultiUser.InstallMode == "AllUsers"
+  ${If} $Mode == "AllUsers"
   ${AndIf} $OtherInstall != ""
     DetailPrint "A remover a instalação só para este utilizador: $OtherInstall"
     !insertmacro REMOVE_INSTALL HKCU "$OtherInstall"
   ${EndIf}
-  ; The install this one replaces: same or older, in this mode. Its
-  ; shortcuts may be elsewhere than the new ones, its program in another
-  ; folder; one uninstall entry is written again below.
+  ; The install this one replaces, in this mode. Its shortcuts may be
+  ; elsewhere than the new ones, its program in another folder; one
+  ; uninstall entry is written again below.
   ReadRegStr $1 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $1 != ""
     !insertmacro REMOVE_INSTALL SHCTX "$1"
@@ -277,60 +521,60 @@ Section
   ; Copied as built: the program checks that its own bytes are unchanged.
   File "/oname=dravone.exe" "${PROGRAM}"
   File "/oname=dravone-check.exe" "${CHECKER}"
+  File "/oname=${STARTER_NAME}" "${STARTER}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
-  ; The example list goes to the installing user's own Documents, in either
-  ; mode. A list already there is the user's and is never replaced.
+  ; The installing user's first list, in their Documents as Windows knows
+  ; it now, when it has none: a list there is the user's.
+  ExecWait '"$INSTDIR\${STARTER_NAME}" welcome' $0
   SetShellVarContext current
   StrCpy $List "$DOCUMENTS\dravone.txt"
-  SetOutPath "$DOCUMENTS"
-  SetOverwrite off
-  File "/oname=dravone.txt" "${EXAMPLE_LIST}"
-  SetOverwrite on
+  ${If} $0 != 0
+    DetailPrint "Não foi possível escrever a lista $List (código $0)."
+  ${EndIf}
 
-  ; The output folder becomes the shortcuts' working folder. For all users
-  ; it is written unexpanded: each account's shell expands it to its own
-  ; Documents, and Notepad opens the list there.
-  ${If} $MultiUser.InstallMode == "AllUsers"
+  ${If} $Mode == "AllUsers"
     SetShellVarContext all
-    ; Every other account gets the example list at its next login, before
-    ; the Startup folder runs, when its Documents has none: Windows runs an
-    ; Active Setup command once per account and version. The version stays
-    ; 1: an upgrade has nothing new to do there.
-    File "/oname=$INSTDIR\exemplo.txt" "${EXAMPLE_LIST}"
+    ; Every other account gets its first list at its next login, before
+    ; the Startup folder runs: Windows runs an Active Setup command once
+    ; per account and version. The version stays 1: an upgrade has nothing
+    ; new to do there.
     WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "" "Dravone"
-    WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "StubPath" '"$SYSDIR\cmd.exe" /c \
-if not exist "%USERPROFILE%\Documents\dravone.txt" copy \
-"$INSTDIR\exemplo.txt" "%USERPROFILE%\Documents\dravone.txt"'
+    WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "StubPath" \
+      '"$INSTDIR\${STARTER_NAME}" welcome'
     WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "Version" "1"
     WriteRegDWORD HKLM "${ACTIVE_SETUP_KEY}" "IsInstalled" 1
-    StrCpy $OUTDIR "%USERPROFILE%\Documents"
-    StrCpy $0 "dravone.txt"
     StrCpy $StartsWhen "A partir de agora, o Dravone começa sempre que \
 alguém inicia sessão neste computador, com a lista de lembretes dos seus \
 Documentos."
   ${Else}
-    StrCpy $0 '"$List"'
     StrCpy $StartsWhen "A partir de agora, o Dravone começa sempre que \
 inicia sessão no Windows."
   ${EndIf}
-  CreateShortCut "$SMSTARTUP\Dravone.lnk" "$INSTDIR\dravone.exe"
+  ${If} $Updated != ""
+    StrCpy $StartsWhen "$Updated $StartsWhen"
+  ${EndIf}
+  ; No working folder: dravone-start.exe finds Documents at each start.
+  StrCpy $OUTDIR ""
+  CreateShortCut "$SMSTARTUP\Dravone.lnk" "$INSTDIR\${STARTER_NAME}" "" \
+    "$INSTDIR\${STARTER_NAME}" 0
   CreateDirectory "$SMPROGRAMS\Dravone"
-  CreateShortCut "$SMPROGRAMS\Dravone\Dravone.lnk" "$INSTDIR\dravone.exe" \
-    "" "" "" SW_SHOWNORMAL "" "Mostrar os lembretes de hoje"
-  CreateShortCut "$SMPROGRAMS\Dravone\Editar lembretes.lnk" "${NOTEPAD}" \
-    "$0" "" "" SW_SHOWNORMAL "" "Abrir a lista de lembretes no Bloco de Notas"
-  ; A console that stays open until a key is pressed, so the report can be
-  ; read.
+  CreateShortCut "$SMPROGRAMS\Dravone\Dravone.lnk" "$INSTDIR\${STARTER_NAME}" \
+    "" "$INSTDIR\${STARTER_NAME}" 0 SW_SHOWNORMAL "" \
+    "Mostrar os lembretes de hoje"
+  CreateShortCut "$SMPROGRAMS\Dravone\Editar lembretes.lnk" \
+    "$INSTDIR\${STARTER_NAME}" "edit" "$INSTDIR\${STARTER_NAME}" 0 \
+    SW_SHOWNORMAL "" "Abrir a lista de lembretes no Bloco de Notas"
   CreateShortCut "$SMPROGRAMS\Dravone\Verificar lembretes.lnk" \
-    "$SYSDIR\cmd.exe" '/c ""$INSTDIR\dravone-check.exe" dravone.txt & pause"' \
-    "" "" SW_SHOWNORMAL "" "Ver como o Dravone lê a lista e o que lhe falta"
+    "$INSTDIR\${STARTER_NAME}" "check" "$INSTDIR\${STARTER_NAME}" 0 \
+    SW_SHOWNORMAL "" "Ver como o Dravone lê a lista e o que lhe falta"
 
   ; SHCTX: HKLM for all users, HKCU for the current user.
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "Dravone"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "Software Quarnel"
-  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\dravone.exe"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" \
+    "$INSTDIR\${STARTER_NAME},0"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" \
     '"$INSTDIR\uninstall.exe"'
@@ -343,26 +587,49 @@ inicia sessão no Windows."
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $1
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "StartupShortcut" "$SMSTARTUP\Dravone.lnk"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "StartMenuFolder" "$SMPROGRAMS\Dravone"
+  ${If} $Updated != ""
+    DetailPrint "$Updated"
+  ${EndIf}
 SectionEnd
 
 ; The uninstaller under Program Files removes the install for all users,
-; and only an administrator may run it; any other removes the user's own.
+; with an administrator's approval, asked for as the setup does; any other
+; removes the user's own.
 Function un.onInit
-  UserInfo::GetAccountType
-  Pop $1
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
-  ${If} $0 == $INSTDIR
-    ${If} $1 != "Admin"
-    ${AndIf} $1 != "Power"
-      MessageBox MB_OK|MB_ICONSTOP "O Dravone está instalado para todos os \
-utilizadores deste computador: só um administrador o pode remover." /SD IDOK
-      SetErrorLevel 2
-      Quit
-    ${EndIf}
-    SetShellVarContext all
-  ${Else}
+  ${If} $0 != $INSTDIR
     SetShellVarContext current
+    Return
   ${EndIf}
+  SetShellVarContext all
+  Call un.FindElevation
+  ${If} $Elevated == 1
+    Return
+  ${EndIf}
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "${RELAUNCHED}" $R1
+  ${IfNot} ${Errors}
+    SetErrorLevel ${EXIT_NO_APPROVAL}
+    Quit
+  ${EndIf}
+  StrCpy $R9 "${RELAUNCHED}"
+  ${If} ${Silent}
+    StrCpy $R9 "$R9 /S"
+  ${EndIf}
+  ; The copy of the uninstaller that runs takes its folder from this, last.
+  StrCpy $R9 "$R9 _?=$INSTDIR"
+  Call un.RunElevated
+  ${If} $R8 != ""
+  ${AndIf} $R8 != ${EXIT_NO_APPROVAL}
+    SetErrorLevel $R8
+    Quit
+  ${EndIf}
+  MessageBox MB_OK|MB_ICONSTOP "O Dravone está instalado para todos os \
+utilizadores deste computador: removê-lo precisa da aprovação de um \
+administrador, e o Windows não a teve." /SD IDOK
+  SetErrorLevel ${EXIT_NO_APPROVAL}
+  Quit
 FunctionEnd
 
 Section "Uninstall"

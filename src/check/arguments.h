@@ -7,6 +7,9 @@
 
 #include "check/calendar.h"
 
+// The list the program reads, in the folder it starts in.
+constexpr char kListName[] = "dravone.txt";
+
 // The most days a preview counted from today covers: ten years.
 constexpr int kMostPreviewDays = 3660;
 
@@ -23,7 +26,7 @@ struct CheckRequest {
     kVersion,
   };
   Mode mode = Mode::kCheck;
-  std::string list = "dravone.txt";
+  std::string list = kListName;
   Date first;
   Date last;
   int days = 0;

@@ -30,9 +30,18 @@ class LineJudge {
   void Check() { CheckIo(); }
   void LineRead() {
     last_end_column_ = EndColumn(*facts_);
-    const LineVerdict verdict = JudgeLine(*facts_, context_.today);
-    Report(verdict.findings);
+    LineVerdict verdict = JudgeLine(*facts_, context_.today);
     if (verdict.still_shown) ++reminders_;
+    // Every other finding of a list that lost its UTF-16 byte-order mark is
+    // about the NUL beside each character: noise over the one that says
+    // what to do.
+    if (utf16_without_mark_) return;
+    if (!verdict.findings.empty() &&
+        verdict.findings.front().kind == &texts::kUtf16WithoutMark) {
+      utf16_without_mark_ = true;
+      verdict.findings.resize(1);
+    }
+    Report(verdict.findings);
   }
 
   void Report(const std::vector<Finding>& found) {
@@ -42,6 +51,8 @@ class LineJudge {
     findings_ += found.size();
   }
   void CountFinding() { ++findings_; }
+  // The list looks like UTF-16 that lost its byte-order mark.
+  bool utf16_without_mark() const { return utf16_without_mark_; }
   std::size_t findings() const { return findings_; }
   std::size_t reminders() const { return reminders_; }
   // The column past the end of the last line read.
@@ -54,6 +65,7 @@ class LineJudge {
   std::size_t findings_ = 0;
   std::size_t reminders_ = 0;
   std::size_t last_end_column_ = 1;
+  bool utf16_without_mark_ = false;
 };
 
 // The last-run record beside a list: "dravone.tim" in the list's folder.
@@ -93,7 +105,7 @@ int CheckList(const CheckContext& context, const std::string& list) {
     reader.Read(judge);
     const auto marker = reader.FindEndMarker();
     error = TakeIoError();
-    if (error == 0) {
+    if (error == 0 && !judge.utf16_without_mark()) {
       judge.Report(JudgeEndMarker(
           marker.line, marker.within_last_line ? judge.last_end_column() : 1,
           marker.lines_after));

@@ -149,6 +149,10 @@ std::string Messages::NotAFile(const std::string& list,
   return Say({kCannotReadNotAFile, {list, Said(kNotAFileFolder, {inside})}});
 }
 
+std::string Messages::ListInDocuments(const std::string& list) const {
+  return Say({texts::kListInDocuments, {list}});
+}
+
 std::string Messages::NothingShown(const Date& day) const {
   return Say({texts::kNothingShown, {FormatDate(day)}});
 }

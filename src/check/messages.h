@@ -33,6 +33,8 @@ class Messages {
   std::string CannotRead(const std::string& list, int error) const;
   // The list names a folder, a device or a FIFO: `kind`.
   std::string NotAFile(const std::string& list, platform::FileKind kind) const;
+  // Where the list is that Dravone reads at login, when there is none here.
+  std::string ListInDocuments(const std::string& list) const;
   std::string NothingShown(const Date& day) const;
   std::string Usage() const { return Say(texts::kUsage); }
   std::string Help() const { return Say(texts::kHelp); }

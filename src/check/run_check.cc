@@ -16,6 +16,20 @@ Date Today(platform::Clock& clock) {
   return Date{now.year, now.month, now.day};
 }
 
+// No list where the checker was started: the one in Documents, where
+// Windows starts Dravone at login, when there is one there.
+std::string DocumentsList(const std::string& list, const CheckPlatform& os) {
+  if (list != kListName ||
+      os.files.KindOf(list) != platform::FileKind::kNothing) {
+    return "";
+  }
+  const std::string folder = os.folders.Documents();
+  if (folder.empty()) return "";
+  const char separator = folder.find('\\') != std::string::npos ? '\\' : '/';
+  const std::string there = folder + separator + kListName;
+  return os.files.KindOf(there) == platform::FileKind::kFile ? there : "";
+}
+
 // The last of `count` days from `first` on that the local calendar has:
 // the days the program can start on. Time zones skip a day at a time, and
 // seldom; should the calendar seem to lack many, it is taken to have them.
@@ -46,6 +60,7 @@ int RunCheck(const std::vector<std::string>& arguments,
   const CheckRequest& request = std::get<CheckRequest>(parsed);
   const CheckContext context{os.files, os.clock, os.out,
                              os.err,   messages, Today(os.clock)};
+  int result = kNothingToReport;
   switch (request.mode) {
     case CheckRequest::Mode::kHelp:
       os.out.Write(messages.Usage() + "\n" + messages.Help());
@@ -54,12 +69,21 @@ int RunCheck(const std::vector<std::string>& arguments,
       os.out.Write(std::string("dravone-check ") + kDravoneVersion + "\n");
       return kNothingToReport;
     case CheckRequest::Mode::kPreview:
-      return PrintPreview(context, request.list, request.first, request.last);
+      result = PrintPreview(context, request.list, request.first, request.last);
+      break;
     case CheckRequest::Mode::kPreviewFromToday:
-      return PrintPreview(context, request.list, context.today,
-                          LastOfDays(os.clock, context.today, request.days));
+      result = PrintPreview(context, request.list, context.today,
+                            LastOfDays(os.clock, context.today, request.days));
+      break;
     case CheckRequest::Mode::kCheck:
+      result = CheckList(context, request.list);
       break;
   }
-  return CheckList(context, request.list);
+  if (result == kCannotCheck) {
+    const std::string elsewhere = DocumentsList(request.list, os);
+    if (!elsewhere.empty()) {
+      os.err.Write(messages.ListInDocuments(elsewhere) + "\n");
+    }
+  }
+  return result;
 }

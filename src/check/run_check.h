@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/known_folders.h"
 #include "platform/language.h"
 #include "platform/text_output.h"
 
@@ -19,6 +20,7 @@ struct CheckPlatform {
   platform::Language& language;
   platform::TextOutput& out;
   platform::TextOutput& err;
+  platform::KnownFolders& folders;
 };
 
 // One run of dravone-check on the arguments after its name; gives the exit

@@ -38,7 +38,8 @@ class CheckRunTest : public ::testing::Test {
   int Check(const std::vector<std::string>& arguments) {
     out_.text.clear();
     err_.text.clear();
-    return RunCheck(arguments, {files_, clock_, language_, out_, err_});
+    return RunCheck(arguments,
+                    {files_, clock_, language_, out_, err_, folders_});
   }
 
   TempDirectory directory_;
@@ -46,6 +47,7 @@ class CheckRunTest : public ::testing::Test {
   FaultyFiles files_;
   ScriptedClock clock_;
   FixedLanguage language_;
+  FixedKnownFolders folders_;
   RecordedOutput out_;
   RecordedOutput err_;
 };
@@ -76,17 +78,29 @@ TEST_F(CheckRunTest, ReadsTheListAsTheProgramDoes) {
     WriteBytes("dravone.txt", list);
     EXPECT_EQ(Check({}), 0) << testing::PrintToString(list);
     EXPECT_EQ(out_.text, "dravone.txt: 2 lines read, 1 reminder, 0 findings\n");
-    // The same without its mark: a hint first, over what the program makes
-    // of it.
-    WriteBytes("dravone.txt", list.substr(2));
+    // The same without its mark: that one finding, and none of the NUL
+    // beside each character.
+    const std::string unmarked =
+        Utf16(
+            "0000-00-00 Ol\xE1\r\n2026-12-25 Natal\r\n\r\nAnos:\r\n"
+            "0000-07-14 Anos da In\xEAs\r\n",
+            big_endian)
+            .substr(2);
+    WriteBytes("dravone.txt", unmarked + "\x1A\r\nx\r\n");
     EXPECT_EQ(Check({}), 1);
-    EXPECT_EQ(out_.text.substr(0, out_.text.find('\n')),
+    const std::size_t first_end = out_.text.find('\n');
+    EXPECT_EQ(out_.text.substr(0, first_end),
               "dravone.txt:1: the list looks like UTF-16 (Windows' "
               "\"Unicode\") saved without its byte-order mark, so the program "
               "reads it byte by byte and finds no dates: save it again as "
               "\"Unicode\" or \"UTF-8 with BOM\" (in Notepad: Save As, "
               "Encoding)")
-        << testing::PrintToString(list);
+        << testing::PrintToString(unmarked);
+    const std::string rest = out_.text.substr(first_end + 1);
+    EXPECT_EQ(rest.rfind("dravone.txt: ", 0), 0u) << out_.text;
+    EXPECT_NE(rest.find(" reminders, 1 finding\n"), std::string::npos)
+        << out_.text;
+    EXPECT_EQ(rest.find('\n'), rest.size() - 1) << out_.text;
   }
   // Text with NUL bytes of its own is no UTF-16.
   WriteBytes("dravone.txt", std::string("0000-00-00 a\0b\0c\0d\0\r\n", 22));
@@ -366,6 +380,56 @@ TEST_F(CheckRunTest, AListThatCannotBeRead) {
   EXPECT_EQ(err_.text,
             "dravone-check: dravone.txt: cannot read the list: the device "
             "failed to read it (error 1117)\n");
+}
+
+TEST_F(CheckRunTest, NoListHereNamesTheOneInDocuments) {
+  const std::string no_list =
+      "dravone-check: dravone.txt: cannot read the list: no such file "
+      "(error 2)\n";
+  const std::string in_documents =
+      "dravone-check: at login Dravone starts in your Documents folder, whose "
+      "list is Documentos/dravone.txt; to check it: dravone-check "
+      "\"Documentos/dravone.txt\"\n";
+  std::filesystem::create_directory("Documentos");
+  WriteBytes("Documentos/dravone.txt", "0000-00-00 Bom dia\r\n");
+  std::filesystem::create_directory("Vazia");
+  struct {
+    std::string documents;
+    std::vector<std::string> arguments;
+    std::string err;
+  } const cases[] = {
+      {"Documentos", {}, no_list + in_documents},
+      {"Documentos", {"--days", "2"}, no_list + in_documents},
+      {"Documentos", {"dravone.txt"}, no_list + in_documents},
+      // Another list, or no list in Documents either, or no Documents.
+      {"Documentos",
+       {"outra.txt"},
+       "dravone-check: outra.txt: cannot read the list: no such file (error "
+       "2)\n"},
+      {"Vazia", {}, no_list},
+      {"", {}, no_list},
+  };
+  for (const auto& c : cases) {
+    folders_.documents = c.documents;
+    EXPECT_EQ(Check(c.arguments), 2) << c.documents;
+    EXPECT_EQ(err_.text, c.err) << c.documents;
+    EXPECT_EQ(out_.text, "");
+  }
+
+  // A list here that cannot be read is the one to mend.
+  std::filesystem::create_directory("dravone.txt");
+  folders_.documents = "Documentos";
+  EXPECT_EQ(Check({}), 2);
+  EXPECT_EQ(err_.text.find("Documents"), std::string::npos) << err_.text;
+
+  language_.tag = "pt_PT.UTF-8";
+  std::filesystem::remove("dravone.txt");
+  EXPECT_EQ(Check({}), 2);
+  EXPECT_EQ(err_.text.substr(err_.text.find('\n') + 1),
+            "dravone-check: ao iniciar sess\xC3\xA3o, o Dravone come\xC3\xA7"
+            "a na pasta Documentos, cuja lista \xC3\xA9 "
+            "Documentos/dravone.txt; para a verificar: dravone-check "
+            "\"Documentos/dravone.txt\"\n");
 }
 
 TEST_F(CheckRunTest, ListsWhatEachDayShows) {

@@ -164,8 +164,9 @@ CheckRun RunChecker(ScriptedPlatform& os,
   RecordedOutput out;
   RecordedOutput err;
   FixedLanguage language;
+  FixedKnownFolders folders;
   const int exit_code =
-      RunCheck(args, {os.files, os.clock, language, out, err});
+      RunCheck(args, {os.files, os.clock, language, out, err, folders});
   return {exit_code, out.text};
 }
 

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/known_folders.h"
 #include "platform/language.h"
 #include "platform/text_output.h"
 
-// The checker's outputs and language for runs in the test process.
+// The checker's outputs, language and known folders for runs in the test
+// process.
 
 class RecordedOutput : public platform::TextOutput {
  public:
@@ -19,6 +21,12 @@ class FixedLanguage : public platform::Language {
  public:
   std::string MessagesLanguage() override { return tag; }
   std::string tag = "C";
+};
+
+class FixedKnownFolders : public platform::KnownFolders {
+ public:
+  std::string Documents() override { return documents; }
+  std::string documents;  // none
 };
 
 #endif  // DRAVONE_TESTS_CHECK_RECORDED_OUTPUT_H_

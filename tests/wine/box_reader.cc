@@ -11,6 +11,9 @@
 //   view LEFT TOP RIGHT BOTTOM BAR     the window that holds the text, and
 //                                      the width of its scroll bar (0: none)
 //   frame_style modal|plain            DS_MODALFRAME or not
+//   window_icon own|none               an icon of the window's or its
+//                                      class's, which the taskbar would show
+//                                      instead of the program file's
 //   default_button TEXT                the dialog's default button, when it
 //                                      is one of style BS_DEFPUSHBUTTON
 //   text_window CLASS                  the window that holds the text
@@ -32,17 +35,20 @@ struct Search {
   HWND found = nullptr;
 };
 
+// Generous: a text of millions of characters crosses between processes.
+constexpr UINT kReplyTimeout = 60000;
+
 std::wstring TextOf(HWND window) {
   DWORD_PTR length = 0;
-  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 2000,
-                           &length)) {
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK,
+                           kReplyTimeout, &length)) {
     return std::wstring();
   }
   std::wstring text(length + 1, L'\0');
   DWORD_PTR copied = 0;
   SendMessageTimeoutW(window, WM_GETTEXT, text.size(),
-                      reinterpret_cast<LPARAM>(text.data()), SMTO_BLOCK, 2000,
-                      &copied);
+                      reinterpret_cast<LPARAM>(text.data()), SMTO_BLOCK,
+                      kReplyTimeout, &copied);
   text.resize(copied);
   return text;
 }
@@ -159,6 +165,12 @@ int wmain(int argc, wchar_t** argv) {
   const LONG box_style = GetWindowLongW(search.found, GWL_STYLE);
   std::printf("frame_style %s\n",
               (box_style & DS_MODALFRAME) != 0 ? "modal" : "plain");
+  const bool own_icon =
+      SendMessageW(search.found, WM_GETICON, ICON_BIG, 0) != 0 ||
+      SendMessageW(search.found, WM_GETICON, ICON_SMALL, 0) != 0 ||
+      GetClassLongPtrW(search.found, GCLP_HICON) != 0 ||
+      GetClassLongPtrW(search.found, GCLP_HICONSM) != 0;
+  std::printf("window_icon %s\n", own_icon ? "own" : "none");
   const LRESULT default_id = SendMessageW(search.found, DM_GETDEFID, 0, 0);
   const HWND default_button = HIWORD(default_id) == DC_HASDEFID
                                   ? GetDlgItem(search.found, LOWORD(default_id))

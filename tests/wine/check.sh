@@ -1,8 +1,9 @@
 #!/bin/sh
 # dravone-check.exe on the fixture list with one line of each finding: the
 # same report as on Linux, in the user's language (the session's is
-# Portuguese), a day's reminders, and a list it cannot read. It opens no
-# window and reads no input.
+# Portuguese), a day's reminders, a list it cannot read, and no list where
+# it starts, naming the one in Documents. It opens no window and reads no
+# input.
 set -eu
 : "${DRAVONE_CHECK_EXE:?path of dravone-check.exe}"
 : "${WINEPREFIX:?run through tests/wine/session}"
@@ -80,5 +81,29 @@ iconv -f CP852 -t UTF-8 "$drive_c/trial-$$/out.txt" >read_back ||
   fail "the file is not in code page 852"
 grep -qxF "$summary" read_back || fail "redirected: $(cat -v read_back)"
 grep -qF 'José' read_back || fail "redirected, the text: $(cat -v read_back)"
+
+# Started where there is no list: it names the one in Documents, where
+# Dravone starts at login, when there is one there, and only then.
+documents="$(wine cmd /c echo %USERPROFILE% </dev/null 2>/dev/null |
+  tr -d '\r')\\Documents"
+documents_list=$(winepath -u "$documents\\dravone.txt" 2>/dev/null)
+[ ! -e "$documents_list" ] || fail "the session's Documents holds a list"
+trap 'cd / && rm -rf "$work" "$drive_c/trial-$$" "$documents_list"' EXIT
+mkdir "$work/empty"
+cd "$work/empty"
+no_list='dravone-check: dravone.txt: não é possível ler a lista: o ficheiro não existe (erro 2)'
+check
+[ "$status" -eq 2 ] || fail "no list: exit status $status, expected 2"
+printf '%s\n' "$no_list" >expected
+diff -u expected err >&2 || fail "no list here nor in Documents: $(cat err)"
+printf '0000-00-00 Bom dia\r\n' >"$documents_list"
+check
+[ "$status" -eq 2 ] || fail "no list: exit status $status, expected 2"
+printf '%s\n' "$no_list" "dravone-check: ao iniciar sessão, o Dravone começa \
+na pasta Documentos, cuja lista é $documents\\dravone.txt; para a verificar: \
+dravone-check \"$documents\\dravone.txt\"" >expected
+diff -u expected err >&2 || fail "the list in Documents is not named"
+rm "$documents_list"
+cd "$work"
 
 echo "dravone-check.exe reports as on Linux"

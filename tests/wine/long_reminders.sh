@@ -2,15 +2,19 @@
 # Reminders too long for a box: the box stays inside the screen with OK on
 # it. The text wraps at half the screen's width, inside a word wider than
 # that; what does not fit scrolls, from the keyboard too, while OK keeps
-# Enter. Screenshots of the whole screen in $SCREENSHOT_DIR.
+# Enter. Texts of 1.1 and 4 million characters, more than Wine takes as a
+# window's name, are shown whole. Screenshots of the whole screen in
+# $SCREENSHOT_DIR.
 . "$(dirname "$0")/lib.sh"
 shots=${SCREENSHOT_DIR:-.}
 mkdir -p "$shots"
 
-# words LENGTH: ordinary words, UTF-8, up to LENGTH bytes, cut after a word.
+# words LENGTH [VERSE]: ordinary words, UTF-8, up to LENGTH bytes, cut
+# after a word; those of VERSE (eleven words) when given.
 words() {
-  awk -v wanted="$1" 'BEGIN {
-    split("levar o carro à oficina antes das férias e marcar a revisão", w)
+  awk -v wanted="$1" -v verse="${2:-levar o carro à oficina antes das férias e marcar a revisão}" 'BEGIN {
+    split(verse, w)
+    verse = ""
     for (n = 0; n < 110; n++) verse = verse w[n % 11 + 1] " "
     for (; wanted > length(verse); wanted -= length(verse)) printf "%s", verse
     rest = substr(verse, 1, wanted)
@@ -120,3 +124,33 @@ after_quiet_time
 xdotool key Return
 box_gone dravone
 expect_exit 0
+
+# Millions of characters, each one byte: shown whole through the text
+# window, scrolled by Page Down and End, closed by Enter.
+for length in 1100000 4000000; do
+  words "$length" 'levar o carro a oficina e marcar a revisao das ferias' \
+    >long.txt
+  [ "$(wc -c <long.txt)" -gt $((length - 30)) ] || fail "the text is short"
+  printf '0000-00-00 %s\r\n' "$(cat long.txt)" >dravone.txt
+  start_dravone '2024-05-17 10:00:00' n
+  box_wait=300 read_box dravone
+  import -window root "$shots/windows-$length-characters.png"
+  fits_on_screen
+  grep -qxFf long.txt box_text.txt ||
+    fail "the $length characters are not all there"
+  [ "$scroll_bar" -gt 0 ] || fail "$length characters show no scroll bar"
+  text_picture start.png
+  xdotool windowfocus --sync "$box_id" key Next
+  sleep 0.5
+  text_picture next.png
+  ! same_picture start.png next.png ||
+    fail "Page Down did not scroll $length characters"
+  xdotool key End
+  sleep 0.5
+  text_picture end.png
+  ! same_picture next.png end.png || fail "End did not scroll $length characters"
+  after_quiet_time
+  xdotool key Return
+  box_gone dravone
+  expect_exit 0
+done

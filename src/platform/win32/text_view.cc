@@ -214,10 +214,12 @@ HWND CreateTextView(HWND parent, const ShownText* text,
                     const std::wstring& window_text) {
   // A static text control, where screen readers read a dialog's message:
   // its window text is the whole text, "&" counting as the view draws it.
-  const HWND view =
-      CreateWindowExW(0, L"Static", window_text.c_str(),
-                      WS_CHILD | WS_VISIBLE | WS_VSCROLL | SS_LEFT, 0, 0, 0, 0,
-                      parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+  // Made empty and given its text after: Wine makes no window whose name
+  // is a million characters long, and takes four times that through
+  // WM_SETTEXT.
+  const HWND view = CreateWindowExW(
+      0, L"Static", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | SS_LEFT, 0, 0, 0,
+      0, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (view == nullptr) return nullptr;
   auto* state = new TextView;
   state->text = text;
@@ -226,6 +228,14 @@ HWND CreateTextView(HWND parent, const ShownText* text,
                          reinterpret_cast<DWORD_PTR>(state))) {
     delete state;
     DestroyWindow(view);
+    return nullptr;
+  }
+  // After the subclass, which keeps the control from laying the text out
+  // itself. A text the control cannot hold leaves no view: the box would
+  // show less than the whole.
+  if (SendMessageW(view, WM_SETTEXT, 0,
+                   reinterpret_cast<LPARAM>(window_text.c_str())) != TRUE) {
+    DestroyWindow(view);  // the subclass frees the state
     return nullptr;
   }
   return view;
