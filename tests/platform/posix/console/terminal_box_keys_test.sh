@@ -102,10 +102,5 @@ held_attempt() {
     fail "Enter after a pause of a second did not close it"
   [ "$exit_code" = 0 ] || fail "exit code: $exit_code"
 }
-for attempt in 1 2 3; do
-  status=0
-  held_attempt "$attempt" || status=$?
-  [ "$status" = 0 ] && break
-  [ "$attempt" = 3 ] && skip "this machine could not time a held Enter, 3 times"
-done
+timed_attempts "this machine could not time a held Enter, 3 times" held_attempt
 echo "PASS"

@@ -55,10 +55,5 @@ typing_attempt() {
   [ "$exit_code" = 0 ] || fail "exit code: $exit_code"
 }
 
-for attempt in 1 2 3; do
-  status=0
-  typing_attempt "$attempt" || status=$?
-  [ "$status" = 0 ] && break
-  [ "$attempt" = 3 ] && skip "this machine could not type six keys a second, 3 times"
-done
+timed_attempts "this machine could not type six keys a second, 3 times" typing_attempt
 echo "PASS"

@@ -10,6 +10,7 @@ socket=dravone-test-$$-$RANDOM
 # The server's socket in the scratch folder, removed with it.
 export TMUX_TMPDIR=$scratch
 frozen_clock=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../support" && pwd)/frozen-clock
+. "$(dirname "$frozen_clock")/timed_attempts.sh"
 # The terminal reads and measures characters as UTF-8, whatever the
 # program's own locale.
 tmux() { LC_ALL=C.UTF-8 command tmux -u -L "$socket" -f /dev/null "$@"; }

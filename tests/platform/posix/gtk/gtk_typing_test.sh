@@ -95,10 +95,5 @@ typing_attempt() {
   wait "$xterm_pid" 2>/dev/null || true
 }
 
-for attempt in 1 2 3; do
-  status=0
-  typing_attempt "$attempt" || status=$?
-  [ "$status" = 0 ] && break
-  [ "$attempt" = 3 ] && skip "this machine could not type six keys a second, 3 times"
-done
+timed_attempts "this machine could not type six keys a second, 3 times" typing_attempt
 echo "PASS"

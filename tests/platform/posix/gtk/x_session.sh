@@ -4,6 +4,7 @@
 
 scratch=$(mktemp -d)
 frozen_clock=$(cd "$(dirname "$0")/../../../support" && pwd)/frozen-clock
+. "$(dirname "$frozen_clock")/timed_attempts.sh"
 
 # Ends this shell's own jobs that still run, and nothing else; a job's
 # children first.
