@@ -78,6 +78,22 @@ visible_boxes() {
   x_windows --onlyvisible --name "$(caption_regex "$1")"
 }
 
+# first_window REGEX SECONDS: the X id of a visible window whose name
+# matches REGEX, once there is one; status 1 if none came up in SECONDS.
+# Polled, not `xdotool search --sync`, which gives up at the first X error.
+first_window() {
+  x_deadline=$(($(now_ms) + $2 * 1000))
+  while :; do
+    x_id=$(x_windows --onlyvisible --name "$1" | head -n 1)
+    if [ -n "$x_id" ]; then
+      echo "$x_id"
+      return 0
+    fi
+    [ "$(now_ms)" -lt "$x_deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
 # on_screen: the captions of the visible windows, each followed by "|".
 on_screen() {
   for id in $(x_windows --onlyvisible --name .); do
@@ -95,14 +111,8 @@ now_ms() {
 # $box_seen, what it shows in box.txt (see box_reader.cc) and its text alone
 # in box_text.txt, and saves a picture of it when asked.
 read_window() {
-  # Searched for again and again, not with `xdotool search --sync`, which
-  # gives up at the first X error (see x_windows).
-  box_deadline=$(($(now_ms) + ${box_wait:-20} * 1000))
-  until box_id=$(visible_boxes "$1" | head -n 1) && [ -n "$box_id" ]; do
-    [ "$(now_ms)" -lt "$box_deadline" ] ||
-      fail "no box \"$1\" came up; on screen: $(on_screen)"
-    sleep 0.1
-  done
+  box_id=$(first_window "$(caption_regex "$1")" "${box_wait:-20}") ||
+    fail "no box \"$1\" came up; on screen: $(on_screen)"
   box_seen=$(now_ms)
   wine "$BOX_READER" "$1" >box.txt 2>/dev/null || fail "cannot read box \"$1\""
   sed '1,/^text$/d' box.txt >box_text.txt
