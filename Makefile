@@ -99,11 +99,7 @@ package-windows:
 
 # Installs, starts and uninstalls it under Wine, for the user and for all
 # users, and with Documents moved, each in a session of its own.
-# INSTALLER_TESTS picks some of them. A run now and then fails under Wine
-# for a reason not yet found (a process Wine starts right after a setup has
-# ended does not come up, or the uninstaller reports failure) and passes in
-# a fresh session: each test gets a second session, and a first failure is
-# said.
+# INSTALLER_TESTS picks some of them.
 win = $(CURDIR)/build/windows
 win_test = $(CURDIR)/build/windows-test
 INSTALLER_TESTS ?= per_user all_users documents
@@ -112,17 +108,13 @@ test-package-windows: package-windows
 	@cmake --preset windows-test >/dev/null
 	@cmake --build --preset windows-test --target shell_probe box_reader
 	for test in $(INSTALLER_TESTS); do \
-	for try in 1 2; do \
 	SETUP=$(win)/dravone-setup.exe DRAVONE_EXE=$(win)/dravone.exe \
 	CHECKER_EXE=$(win)/dravone-check.exe STARTER_EXE=$(win)/dravone-start.exe \
 	SHELL_PROBE=$(win_test)/shell_probe.exe BOX_READER=$(win_test)/box_reader.exe \
 	FIRST_LIST=$(CURDIR)/packaging/windows/first-list.txt \
 	WINDOWS_ICON=$(win)/icon/dravone.ico \
 	SCREENSHOT_DIR=$(win_test)/screenshots \
-		tests/wine/session sh tests/windows-installer/$$test.sh && break; \
-	[ $$try = 2 ] && exit 1; \
-	echo "$$test failed in its first session; trying a fresh one"; \
-	done; \
+		tests/wine/session sh tests/windows-installer/$$test.sh || exit 1; \
 	done
 
 # Micro-benchmarks of the reading path, then whole runs of the optimised

@@ -280,12 +280,13 @@ check_entry() {
 # page_shows TEXT: waits until the installer's window shows TEXT; keeps
 # what it shows in box.txt and its X id in $box_id.
 page_shows() {
-  # Half a minute; box_reader itself waits up to ten seconds for a window.
-  deadline=$(($(date +%s) + 30))
+  # For as long as the installer ($setup_pid) runs, which its timeout
+  # bounds: on a busy machine its first page may take more than a minute.
+  # box_reader itself waits up to ten seconds for a window.
   until wine "$BOX_READER" 'Instala*o do Dravone*' >box.txt 2>/dev/null &&
     grep -qF "$1" box.txt; do
-    [ "$(date +%s)" -lt "$deadline" ] ||
-      fail "the installer never shows \"$1\""
+    kill -0 "$setup_pid" 2>/dev/null ||
+      fail "the installer ended without showing \"$1\""
     sleep 1
   done
   # The window read: a message box comes first, over the pages.

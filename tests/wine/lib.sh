@@ -50,10 +50,55 @@ caption_regex() {
   printf '^%s$' "$(printf '%s' "$1" | sed 's/[].[^$\\+?(){}|]/\\&/g; s/\*/.*/g')"
 }
 
+# x_windows ARGUMENT...: the X ids `xdotool search ARGUMENT...` finds. This
+# xdotool dies of an X error (BadWindow) when a window it looks at is
+# destroyed under it, as a setup's pages are when it ends, and says nothing
+# found: the search is made again.
+x_windows() {
+  x_errors=0
+  while :; do
+    x_found=$(xdotool search "$@" 2>&1) || true
+    case $x_found in
+    *'X Error'*) ;;
+    *)
+      printf '%s\n' "$x_found" | grep -x '[0-9][0-9]*' || true
+      return 0
+      ;;
+    esac
+    x_errors=$((x_errors + 1))
+    if [ "$x_errors" -ge 100 ]; then
+      printf 'xdotool search %s: %s\n' "$*" "$x_found" >&2
+      return 1
+    fi
+  done
+}
+
 # visible_boxes CAPTION: the X ids of the visible windows with that caption.
 visible_boxes() {
-  xdotool search --onlyvisible --name "$(caption_regex "$1")" 2>/dev/null ||
-    true
+  x_windows --onlyvisible --name "$(caption_regex "$1")"
+}
+
+# first_window REGEX SECONDS: the X id of a visible window whose name
+# matches REGEX, once there is one; status 1 if none came up in SECONDS.
+# Polled, not `xdotool search --sync`, which gives up at the first X error.
+first_window() {
+  x_deadline=$(($(now_ms) + $2 * 1000))
+  while :; do
+    x_id=$(x_windows --onlyvisible --name "$1" | head -n 1)
+    if [ -n "$x_id" ]; then
+      echo "$x_id"
+      return 0
+    fi
+    [ "$(now_ms)" -lt "$x_deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# on_screen: the captions of the visible windows, each followed by "|".
+on_screen() {
+  for id in $(x_windows --onlyvisible --name .); do
+    xdotool getwindowname "$id" 2>/dev/null || true
+  done | tr '\n' '|'
 }
 
 # now_ms: a monotonic clock in milliseconds.
@@ -66,10 +111,8 @@ now_ms() {
 # $box_seen, what it shows in box.txt (see box_reader.cc) and its text alone
 # in box_text.txt, and saves a picture of it when asked.
 read_window() {
-  box_id=$(timeout "${box_wait:-20}" xdotool search --sync --onlyvisible \
-    --name "$(caption_regex "$1")" 2>/dev/null | head -n 1) || true
-  [ -n "$box_id" ] || fail "no box \"$1\" came up; on screen: $(xdotool \
-    search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+  box_id=$(first_window "$(caption_regex "$1")" "${box_wait:-20}") ||
+    fail "no box \"$1\" came up; on screen: $(on_screen)"
   box_seen=$(now_ms)
   wine "$BOX_READER" "$1" >box.txt 2>/dev/null || fail "cannot read box \"$1\""
   sed '1,/^text$/d' box.txt >box_text.txt

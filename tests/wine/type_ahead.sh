@@ -133,8 +133,7 @@ attempts in_notepad
 in_x_window() {
   xterm -T typing -e sh -c 'exec cat >/dev/null' </dev/null >/dev/null 2>&1 &
   other=$!
-  xterm_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^typing$' |
-    head -n 1) || fail "no xterm"
+  xterm_id=$(first_window '^typing$' 20) || fail "no xterm"
   xdotool windowfocus --sync "$xterm_id"
   type_through_box || { end_other; return 1; }
   [ "$(value focused)" -ge 0 ] || fail "the box did not take the keyboard"
